@@ -1,0 +1,84 @@
+#pragma once
+// Services for tests: a fixed clock, a fixed date pattern, a scripted random source,
+// a message-box responder that records each message, a recording sound sink and a
+// temporary current directory.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace testing_support {
+
+struct SoundEvent {
+    std::string command;  // "open", "play", "rewind", "close"
+    std::string file;     // the file name the player was opened on
+    friend bool operator==(const SoundEvent&, const SoundEvent&) = default;
+};
+
+class RecordingSound : public plat::SoundOutput {
+public:
+    void open(const void* player, const std::filesystem::path& file) override;
+    void play(const void* player) override;
+    void rewind(const void* player) override;
+    void close(const void* player) override;
+    std::vector<SoundEvent> events;
+    // The files played, in order.
+    std::vector<std::string> played() const;
+
+private:
+    std::map<const void*, std::string> files_;
+};
+
+// A directory of its own, removed again at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+class FakeServices : public plat::Services {
+public:
+    FakeServices();
+
+    plat::DateTime clock{2026, 12, 12, 14, 30, 0};
+    std::string datePattern = "%d.%m.%Y";
+    // Values Rnd returns, in order; when empty, a fixed sequence follows.
+    std::deque<double> randoms;
+    std::vector<std::uint64_t> seeds;
+    // Answers to the message boxes, in order; when empty, every box is answered with its
+    // default button.
+    std::deque<plat::MsgResult> answers;
+    std::vector<plat::MessageBoxRequest> messages;
+    RecordingSound recorder;
+    TempDir dir;
+
+    plat::DateTime now() override { return clock; }
+    std::uint64_t highResolutionTicks() override { return ++ticks_; }
+    std::string shortDatePattern() override { return datePattern; }
+    double random() override;
+    void seedRandom(std::uint64_t seed) override { seeds.push_back(seed); }
+    plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;
+    plat::SoundOutput& sound() override { return recorder; }
+    std::filesystem::path currentDirectory() override { return dir.path(); }
+
+    // Makes Rnd give a die value 1..6 as the game draws it (Int(6 * r) + 1).
+    void queueDice(std::initializer_list<int> faces);
+
+private:
+    std::uint64_t ticks_ = 1000;
+    std::uint64_t state_ = 12345;
+};
+
+}  // namespace testing_support
