@@ -1,0 +1,9 @@
+#include "forms/vexlo.h"
+
+namespace forms {
+
+void VexloForm::Text97_Change() {}
+
+void VexloForm::Gauge1_Scroll() {}
+
+}  // namespace forms

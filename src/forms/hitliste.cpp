@@ -1,0 +1,60 @@
+#include "forms/hitliste.h"
+
+#include "game/program.h"
+
+namespace forms {
+
+HitListeForm::HitListeForm(game::Program& program) : plat::Form(program, "HitListe"), program_(program) {
+    layout();
+    wire();
+}
+
+HitListeForm::~HitListeForm() = default;
+
+void HitListeForm::wire() {
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Sum1.Change = [this] { Sum1_Change(); };
+    Sum2.Change = [this] { Sum2_Change(); };
+    Sum3.Change = [this] { Sum3_Change(); };
+    Sum4.Change = [this] { Sum4_Change(); };
+    Sum5.Change = [this] { Sum5_Change(); };
+    Sum6.Change = [this] { Sum6_Change(); };
+    Sum7.Change = [this] { Sum7_Change(); };
+    Sum8.Change = [this] { Sum8_Change(); };
+    Sum9.Change = [this] { Sum9_Change(); };
+    Sum10.Change = [this] { Sum10_Change(); };
+    DagensSum1.Change = [this] { DagensSum1_Change(); };
+    DagensSum2.Change = [this] { DagensSum2_Change(); };
+    DagensSum3.Change = [this] { DagensSum3_Change(); };
+    DagensSum4.Change = [this] { DagensSum4_Change(); };
+    DagensSum5.Change = [this] { DagensSum5_Change(); };
+    DagensSum6.Change = [this] { DagensSum6_Change(); };
+    DagensSum7.Change = [this] { DagensSum7_Change(); };
+    DagensSum8.Change = [this] { DagensSum8_Change(); };
+    DagensSum9.Change = [this] { DagensSum9_Change(); };
+    DagensSum10.Change = [this] { DagensSum10_Change(); };
+}
+
+std::array<plat::TextBox*, 10> HitListeForm::navn() {
+    return {&Navn1, &Navn2, &Navn3, &Navn4, &Navn5, &Navn6, &Navn7, &Navn8, &Navn9, &Navn10};
+}
+
+std::array<plat::TextBox*, 10> HitListeForm::tid() {
+    return {&Tid1, &Tid2, &Tid3, &Tid4, &Tid5, &Tid6, &Tid7, &Tid8, &Tid9, &Tid10};
+}
+
+std::array<plat::TextBox*, 10> HitListeForm::sum() {
+    return {&Sum1, &Sum2, &Sum3, &Sum4, &Sum5, &Sum6, &Sum7, &Sum8, &Sum9, &Sum10};
+}
+
+std::array<plat::TextBox*, 10> HitListeForm::dagensNavn() {
+    return {&DagensNavn1, &DagensNavn2, &DagensNavn3, &DagensNavn4, &DagensNavn5, &DagensNavn6, &DagensNavn7, &DagensNavn8, &DagensNavn9, &DagensNavn10};
+}
+
+std::array<plat::TextBox*, 10> HitListeForm::dagensSum() {
+    return {&DagensSum1, &DagensSum2, &DagensSum3, &DagensSum4, &DagensSum5, &DagensSum6, &DagensSum7, &DagensSum8, &DagensSum9, &DagensSum10};
+}
+
+}  // namespace forms

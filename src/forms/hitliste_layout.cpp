@@ -1,0 +1,7 @@
+#include "forms/hitliste.h"
+
+namespace forms {
+
+void HitListeForm::layout() {}
+
+}  // namespace forms

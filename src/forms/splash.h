@@ -1,0 +1,42 @@
+#pragma once
+// The splash window, which serves as the about window too.
+#include "platform/form.h"
+
+namespace game {
+class Program;
+}
+
+namespace forms {
+
+class SplashForm : public plat::Form {
+public:
+    explicit SplashForm(game::Program& program);
+    ~SplashForm() override;
+
+    game::Program& program() const { return program_; }
+
+    plat::Frame Frame1{*this, "Frame1"};
+    plat::Image imgLogo{*this, "imgLogo", &Frame1};
+    plat::Label lblCompanyProduct{*this, "lblCompanyProduct", &Frame1};
+    plat::Label lblProductName{*this, "lblProductName", &Frame1};
+    plat::Label lblPlatform{*this, "lblPlatform", &Frame1};
+    plat::Label lblVersion{*this, "lblVersion", &Frame1};
+
+    void Form_Load() override;
+    void Form_Click() override;
+    void Form_KeyPress(int& keyAscii) override;
+    void Frame1_Click();
+    void imgLogo_Click();
+    void lblCompanyProduct_Click();
+    void lblProductName_Click();
+    void lblPlatform_Click();
+    void lblVersion_Click();
+
+private:
+    void layout();
+    void wire();
+
+    game::Program& program_;
+};
+
+}  // namespace forms

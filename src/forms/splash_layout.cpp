@@ -1,0 +1,7 @@
+#include "forms/splash.h"
+
+namespace forms {
+
+void SplashForm::layout() {}
+
+}  // namespace forms

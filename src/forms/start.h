@@ -1,0 +1,57 @@
+#pragma once
+// The setup dialog: the number of players and their names. Its controls are the live
+// store of both while the program runs.
+#include "platform/form.h"
+
+namespace game {
+class Program;
+}
+
+namespace forms {
+
+class StartForm : public plat::Form {
+public:
+    explicit StartForm(game::Program& program);
+    ~StartForm() override;
+
+    game::Program& program() const { return program_; }
+
+    plat::Label Label1{*this, "Label1"};
+    plat::Label Label2{*this, "Label2"};  // name label of box 1
+    plat::Label Label5{*this, "Label5"};  // name label of box 2
+    plat::Label Label3{*this, "Label3"};  // name label of box 3
+    plat::Label Label4{*this, "Label4"};  // name label of box 4
+    plat::TextBox Spiller_A{*this, "Spiller_A"};
+    plat::TextBox Spiller_B{*this, "Spiller_B"};
+    plat::TextBox Spiller_C{*this, "Spiller_C"};
+    plat::TextBox Spiller_D{*this, "Spiller_D"};
+    plat::OptionButton Option1{*this, "Option1"};
+    plat::OptionButton Option2{*this, "Option2"};
+    plat::OptionButton Option3{*this, "Option3"};
+    plat::OptionButton Option4{*this, "Option4"};
+    plat::CommandButton Command1{*this, "Command1"};  // OK
+    plat::CommandButton Command2{*this, "Command2"};  // cancel
+
+    // The number of players the options select (1 to 4).
+    int playerCount() const;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Spiller_A_KeyPress(int& keyAscii);
+    void Spiller_B_KeyPress(int& keyAscii);
+    void Spiller_C_KeyPress(int& keyAscii);
+    void Spiller_D_KeyPress(int& keyAscii);
+    void Form_Unload(int& cancel) override;
+
+private:
+    void layout();
+    void wire();
+
+    game::Program& program_;
+};
+
+}  // namespace forms

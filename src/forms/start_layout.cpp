@@ -1,0 +1,7 @@
+#include "forms/start.h"
+
+namespace forms {
+
+void StartForm::layout() {}
+
+}  // namespace forms

@@ -1,0 +1,273 @@
+#pragma once
+// The main window: the game's central object. Its controls are the game's state, so
+// they keep their given names; its member functions are the handlers and public methods
+// of the game, defined in the folder of the subsystem each belongs to.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/form.h"
+
+namespace game {
+class Program;
+}
+
+namespace forms {
+
+// The sheet of a player who is not on turn: the 23 sheet boxes, the running total, the
+// rolls in hand and the standing against four of each face.
+using ParkedSheet = std::array<std::string, 26>;
+
+class VexloForm : public plat::Form {
+public:
+    explicit VexloForm(game::Program& program);
+    ~VexloForm() override;
+
+    game::Program& program() const { return program_; }
+
+    // Labels first: they lie beneath the buttons and boxes of the same rectangles.
+    // The rows' labels show through once a row's button is hidden.
+
+    plat::Label Label6{*this, "Label6"};
+    plat::Label Label7{*this, "Label7"};
+    plat::Label Label8{*this, "Label8"};
+    plat::Label Label9{*this, "Label9"};
+    plat::Label Label10{*this, "Label10"};
+    plat::Label Label11{*this, "Label11"};
+    plat::Label Label12{*this, "Label12"};
+    plat::Label Label13{*this, "Label13"};
+    plat::Label Label14{*this, "Label14"};
+    plat::Label Label15{*this, "Label15"};
+    plat::Label Label16{*this, "Label16"};
+    plat::Label Label17{*this, "Label17"};
+    plat::Label Label18{*this, "Label18"};
+    plat::Label Label19{*this, "Label19"};
+    plat::Label Label20{*this, "Label20"};
+    plat::Label Label21{*this, "Label21"};
+    plat::Label Label22{*this, "Label22"};
+    plat::Label Label23{*this, "Label23"};
+    plat::Label Label24{*this, "Label24"};
+    plat::Label Label25{*this, "Label25"};
+    plat::Label Label2{*this, "Label2"};  // "Sum"
+    plat::Label Label3{*this, "Label3"};  // "Bonus"
+    plat::Label Label4{*this, "Label4"};  // "Totalsum"
+    plat::Label IstedenforSSPanel2{*this, "IstedenforSSPanel2"};  // greeting of the turn
+    plat::Image Image1{*this, "Image1"};  // logo
+
+    // The dice: which picture a die shows is its face and whether it is held.
+    plat::Image Ramme1{*this, "Ramme1"};
+    plat::Image Ramme2{*this, "Ramme2"};
+    plat::Image Ramme3{*this, "Ramme3"};
+    plat::Image Ramme4{*this, "Ramme4"};
+    plat::Image Ramme5{*this, "Ramme5"};
+    plat::Image Ramme6{*this, "Ramme6"};
+
+    // Hidden images that only hold the pictures the dice show, compared by identity.
+    plat::Image Pos1{*this, "Pos1"};
+    plat::Image Pos2{*this, "Pos2"};
+    plat::Image Pos3{*this, "Pos3"};
+    plat::Image Pos4{*this, "Pos4"};
+    plat::Image Pos5{*this, "Pos5"};
+    plat::Image Pos6{*this, "Pos6"};
+    plat::Image Neg1{*this, "Neg1"};
+    plat::Image Neg2{*this, "Neg2"};
+    plat::Image Neg3{*this, "Neg3"};
+    plat::Image Neg4{*this, "Neg4"};
+    plat::Image Neg5{*this, "Neg5"};
+    plat::Image Neg6{*this, "Neg6"};
+    plat::Image r1_3{*this, "r1_3"};
+    plat::Image r1_4{*this, "r1_4"};
+    plat::Image r1_5{*this, "r1_5"};
+    plat::Image r2_1{*this, "r2_1"};
+    plat::Image r2_1x{*this, "r2_1x"};
+    plat::Image r2_3x{*this, "r2_3x"};
+    plat::Image r2_4{*this, "r2_4"};
+    plat::Image r2x{*this, "r2x"};
+    plat::Image r3_1{*this, "r3_1"};
+    plat::Image r3_2{*this, "r3_2"};
+    plat::Image r3_5x{*this, "r3_5x"};
+    plat::Image r3x{*this, "r3x"};
+    plat::Image r4_1{*this, "r4_1"};
+    plat::Image r4_2{*this, "r4_2"};
+    plat::Image r4_2x{*this, "r4_2x"};
+    plat::Image r4_5{*this, "r4_5"};
+    plat::Image r4_5x{*this, "r4_5x"};
+    plat::Image r5_3{*this, "r5_3"};
+    plat::Image r5_3x{*this, "r5_3x"};
+    plat::Image r5_4x{*this, "r5_4x"};
+    plat::Image r5_6{*this, "r5_6"};
+    plat::Image r6_2{*this, "r6_2"};
+    plat::Image r6x{*this, "r6x"};
+    plat::Image r6x_2{*this, "r6x_2"};
+    plat::Image r6x_3{*this, "r6x_3"};
+    plat::Image r6x_4{*this, "r6x_4"};
+    plat::Image r6x_4x{*this, "r6x_4x"};
+    plat::Image r6x_5{*this, "r6x_5"};
+
+    // The score sheet of the player on turn; an empty box is an open row.
+    plat::CommandButton Command1{*this, "Command1"};  // row 1
+    plat::CommandButton Command2{*this, "Command2"};  // row 2
+    plat::CommandButton Command3{*this, "Command3"};  // row 3
+    plat::CommandButton Command4{*this, "Command4"};  // row 4
+    plat::CommandButton Command5{*this, "Command5"};  // row 5
+    plat::CommandButton Command6{*this, "Command6"};  // row 6
+    plat::CommandButton Command7{*this, "Command7"};  // row 7
+    plat::CommandButton Command8{*this, "Command8"};  // row 8
+    plat::CommandButton Command9{*this, "Command9"};  // row 9
+    plat::CommandButton Command10{*this, "Command10"};  // row 10
+    plat::CommandButton Command11{*this, "Command11"};  // row 11
+    plat::CommandButton Command12{*this, "Command12"};  // row 12
+    plat::CommandButton Command13{*this, "Command13"};  // row 13
+    plat::CommandButton Command14{*this, "Command14"};  // row 14
+    plat::CommandButton Command15{*this, "Command15"};  // row 15
+    plat::CommandButton Command16{*this, "Command16"};  // row 16
+    plat::CommandButton Command17{*this, "Command17"};  // row 17
+    plat::CommandButton Command18{*this, "Command18"};  // row 18
+    plat::CommandButton Command19{*this, "Command19"};  // row 19
+    plat::CommandButton Command20{*this, "Command20"};  // row 20
+    plat::TextBox Text1{*this, "Text1"};
+    plat::TextBox Text2{*this, "Text2"};
+    plat::TextBox Text3{*this, "Text3"};
+    plat::TextBox Text4{*this, "Text4"};
+    plat::TextBox Text5{*this, "Text5"};
+    plat::TextBox Text6{*this, "Text6"};
+    plat::TextBox Text7{*this, "Text7"};      // upper sum, behind SumOver
+    plat::TextBox Text30{*this, "Text30"};    // standing against four of each face
+    plat::TextBox SumOver{*this, "SumOver"};  // running upper sum
+    plat::TextBox Text8{*this, "Text8"};      // upper bonus
+    plat::TextBox Text9{*this, "Text9"};
+    plat::TextBox Text10{*this, "Text10"};
+    plat::TextBox Text11{*this, "Text11"};
+    plat::TextBox Text12{*this, "Text12"};
+    plat::TextBox Text13{*this, "Text13"};
+    plat::TextBox Text14{*this, "Text14"};
+    plat::TextBox Text15{*this, "Text15"};
+    plat::TextBox Text16{*this, "Text16"};
+    plat::TextBox Text17{*this, "Text17"};
+    plat::TextBox Text18{*this, "Text18"};
+    plat::TextBox Text19{*this, "Text19"};
+    plat::TextBox Text20{*this, "Text20"};
+    plat::TextBox Text21{*this, "Text21"};
+    plat::TextBox Text22{*this, "Text22"};
+    plat::TextBox Text23{*this, "Text23"};  // grand total, behind Text29
+    plat::TextBox Text29{*this, "Text29"};  // running total
+
+    plat::CommandButton Command21{*this, "Command21"};  // roll
+    plat::CommandButton Command22{*this, "Command22"};  // undo
+    plat::PictureBox Picture1{*this, "Picture1"};       // turn panel over the dice
+    plat::CommandButton Command25{*this, "Command25", &Picture1};  // hand-over
+    plat::Slider Gauge1{*this, "Gauge1"};  // rolls meter
+    plat::TextBox Text97{*this, "Text97"};  // rolls in hand
+    plat::TextBox en{*this, "en"};          // roll step counter
+    plat::Timer Timer1{*this, "Timer1"};    // roll clock
+
+    plat::TextBox SpillerA{*this, "SpillerA"};
+    plat::TextBox SpillerB{*this, "SpillerB"};
+    plat::TextBox SpillerC{*this, "SpillerC"};
+    plat::TextBox SpillerD{*this, "SpillerD"};
+    plat::TextBox Text24{*this, "Text24"};
+    plat::TextBox Text25{*this, "Text25"};
+    plat::TextBox Text26{*this, "Text26"};
+    plat::TextBox Text28{*this, "Text28"};
+    plat::TextBox Spiller{*this, "Spiller"};  // name of the player on turn
+
+    plat::ImageList ImageList1{*this, "ImageList1"};
+    plat::Toolbar Toolbar1{*this, "Toolbar1"};
+
+    // Rows, dice and pictures by number, for the code that works through them in order.
+    std::array<plat::CommandButton*, 20> rowButtons();
+    std::array<plat::Label*, 20> rowLabels();
+    std::array<plat::TextBox*, 20> rowScoreBoxes();
+    std::array<plat::Image*, 6> dice();
+    plat::Image& die(int k);            // 1..6
+    plat::Image& facePicture(int f);    // Pos1..Pos6
+    plat::Image& heldFacePicture(int f);  // Neg1..Neg6
+    plat::Image* rollFrame(std::string_view name);  // null for an unknown name
+
+    // Public methods.
+    void IstedenforCommand23();
+    void IstedenforCommand24();
+    void IstedenforCommand26();
+    void RestenAvKast();
+    void X1(); void X1_2(); void X1_3(); void X1_4(); void X1_5(); void X1_6();
+    void X2(); void X2_2(); void X2_3(); void X2_4(); void X2_5(); void X2_6();
+    void X3(); void X3_2(); void X3_3(); void X3_4(); void X3_5(); void X3_6();
+    void X4(); void X4_2(); void X4_3(); void X4_4(); void X4_5(); void X4_6();
+    void X5(); void X5_2(); void X5_3(); void X5_4(); void X5_5(); void X5_6();
+    void X6(); void X6_2(); void X6_3(); void X6_4(); void X6_5(); void X6_6();
+
+    // Handlers.
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Click() override;
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command22_Click();
+    void Command25_Click();
+    void Ramme1_Click();
+    void Ramme2_Click();
+    void Ramme3_Click();
+    void Ramme4_Click();
+    void Ramme5_Click();
+    void Ramme6_Click();
+    void Text1_Change();
+    void Text2_Change();
+    void Text3_Change();
+    void Text4_Change();
+    void Text5_Change();
+    void Text6_Change();
+    void Text8_Change();
+    void Text22_Change();
+    void SumOver_Change();
+    void Text29_Change();
+    void Text30_Change();
+    void Text23_Change();
+    void Text97_Change();
+    void Gauge1_Scroll();
+    void en_Change();
+    void Timer1_Timer();
+    void Toolbar1_ButtonClick(plat::ToolbarButton& button);
+
+    // Variables. Numbers start at 0, which equals none of the faces 1 to 6.
+    // Evaluation results: a dice sum, or nothing.
+    std::optional<int> FirstPair, SecondPair, ThirdPair, FirstTriple, SecondTriple, FourAlike, FiveAlike;
+    std::string LastScoredButton;
+    std::string BonusPaceBackup;
+    std::array<ParkedSheet, 4> ParkedSheets{};  // players A to D
+    std::array<double, 7> DieValue{};           // index 1..6
+    int PhaseBreakStep = 0;
+    std::array<int, 7> DieLanded{};             // index 1..6
+    int StartFace1 = 0, StartFace2 = 0, StartFace3 = 0, StartFace4 = 0, StartFace5 = 0, StartFace6 = 0;
+    // The roll clock's own flag, kept from tick to tick.
+    bool StepPhase = false;
+    // The player count of the running game, kept when its names were accepted, so that a
+    // dialog opened over the game and cancelled cannot change the game under way.
+    int GamePlayerCount = 0;
+
+private:
+    void layout();  // the window as designed
+    void wire();    // controls' events to the handlers
+
+    game::Program& program_;
+};
+
+}  // namespace forms

@@ -1,0 +1,7 @@
+#include "forms/vexlo.h"
+
+namespace forms {
+
+void VexloForm::Text23_Change() {}
+
+}  // namespace forms

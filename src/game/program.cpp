@@ -1,0 +1,35 @@
+#include "game/program.h"
+
+#include "forms/hitliste.h"
+#include "forms/splash.h"
+#include "forms/start.h"
+#include "forms/vexlo.h"
+
+namespace game {
+
+Program::Program(plat::Services& services, texts::Edition edition) : plat::Application(services), edition_(edition) {
+    applicationTitle = ApplicationTitle;
+}
+
+Program::~Program() {
+    // Windows refer to each other while they go; take them down in a fixed order.
+    splash_.reset();
+    hitListe_.reset();
+    vexlo_.reset();
+    start_.reset();
+}
+
+forms::VexloForm& Program::VEXLO() { return use(vexlo_, *this); }
+forms::StartForm& Program::Start() { return use(start_, *this); }
+forms::HitListeForm& Program::HitListe() { return use(hitListe_, *this); }
+forms::SplashForm& Program::frmSplash() { return use(splash_, *this); }
+
+void Program::run() {
+    dispatch([this] { Start().show(); });
+}
+
+std::string Program::runtimeErrorText(const plat::RuntimeError& e) const {
+    return plat::Application::runtimeErrorText(e);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The running game: the platform's application with the game's four windows, each
+// created at its first use, and the edition whose texts the windows show.
+#include <memory>
+
+#include "platform/application.h"
+#include "texts/edition.h"
+
+namespace forms {
+class VexloForm;
+class StartForm;
+class HitListeForm;
+class SplashForm;
+}  // namespace forms
+
+namespace game {
+
+// The program's title and version.
+inline constexpr const char* ApplicationTitle = "PLENTA VEXLO 4.0";
+struct Version {
+    int major = 4, minor = 0, build = 0, revision = 99;
+};
+inline constexpr Version ProgramVersion{};
+
+class Program : public plat::Application {
+public:
+    Program(plat::Services& services, texts::Edition edition);
+    ~Program() override;
+
+    texts::Edition edition() const { return edition_; }
+
+    // Each access creates the window at its first use and runs its load inside the access.
+    forms::VexloForm& VEXLO();
+    forms::StartForm& Start();
+    forms::HitListeForm& HitListe();
+    forms::SplashForm& frmSplash();
+
+    // Whether a window exists now, without creating it.
+    bool vexloExists() const { return vexlo_ != nullptr; }
+    bool startExists() const { return start_ != nullptr; }
+    bool hitListeExists() const { return hitListe_ != nullptr; }
+    bool splashExists() const { return splash_ != nullptr; }
+
+    // Program start: the setup dialog, shown as the only window.
+    void run();
+
+protected:
+    std::string runtimeErrorText(const plat::RuntimeError& e) const override;
+
+private:
+    texts::Edition edition_;
+    std::unique_ptr<forms::VexloForm> vexlo_;
+    std::unique_ptr<forms::StartForm> start_;
+    std::unique_ptr<forms::HitListeForm> hitListe_;
+    std::unique_ptr<forms::SplashForm> splash_;
+};
+
+}  // namespace game

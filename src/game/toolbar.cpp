@@ -1,0 +1,7 @@
+#include "forms/vexlo.h"
+
+namespace forms {
+
+void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& /*button*/) {}
+
+}  // namespace forms
