@@ -264,8 +264,10 @@ public:
     int GamePlayerCount = 0;
 
 private:
-    void layout();  // the window as designed
-    void wire();    // controls' events to the handlers
+    void layout();         // the window as designed; calls the two below
+    void layoutToolbar();  // the toolbar's buttons and images
+    void loadRollFrames(); // the pictures of the rolling dice
+    void wire();           // controls' events to the handlers
 
     game::Program& program_;
 };

@@ -22,6 +22,5 @@ void StartForm::Spiller_C_KeyPress(int& /*keyAscii*/) {}
 
 void StartForm::Spiller_D_KeyPress(int& /*keyAscii*/) {}
 
-void StartForm::Form_Unload(int& /*cancel*/) {}
 
 }  // namespace forms

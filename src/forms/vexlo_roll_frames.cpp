@@ -1,0 +1,7 @@
+#include "forms/vexlo.h"
+
+namespace forms {
+
+void VexloForm::loadRollFrames() {}
+
+}  // namespace forms

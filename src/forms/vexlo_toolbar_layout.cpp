@@ -1,0 +1,7 @@
+#include "forms/vexlo.h"
+
+namespace forms {
+
+void VexloForm::layoutToolbar() {}
+
+}  // namespace forms

@@ -1,0 +1,7 @@
+#include "forms/start.h"
+
+namespace forms {
+
+void StartForm::Form_Unload(int& /*cancel*/) {}
+
+}  // namespace forms
