@@ -1,0 +1,310 @@
+// The runtime services: number texts, date texts, the field file and icon files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/picture.h"
+#include "platform/runtime.h"
+#include "support/fake_services.h"
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> entriesOf(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// ---- Numbers ----
+
+TEST(Numbers, LenientReadingNumberTestAndStrictConversion) {
+    struct Case {
+        const char* text;
+        double val;
+        bool numeric;
+    };
+    const std::string beyondAnyDouble(400, '9');
+    const Case cases[] = {
+        {"", 0, false},      {"-", 0, false},     {"0 ", 0, true},     {" +3 ", 3, true},   {"+3", 3, true},
+        {"abc", 0, false},   {"12abc", 12, false}, {"-4", -4, true},   {"2.5", 2.5, true},  {".5", 0.5, true},
+        {"5.", 5, true},     {".", 0, false},      {"+", 0, false},    {"1 2", 1, false},   {"1,5", 1, false},
+        {"\t7\t", 7, true},  {"- 3", 0, false},    {"--3", 0, false},  {"1e3", 1, false},   {"+0", 0, true},
+        {beyondAnyDouble.c_str(), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_EQ(Val(c.text), c.val);
+        EXPECT_EQ(IsNumeric(c.text), c.numeric);
+        if (c.numeric) {
+            EXPECT_EQ(CDbl(c.text), c.val);
+        } else {
+            try {
+                CDbl(c.text);
+                ADD_FAILURE() << "no error";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), err::TypeMismatch);
+            }
+        }
+    }
+}
+
+TEST(Numbers, ShortestDecimalText) {
+    const std::pair<double, const char*> cases[] = {
+        {3, "3"},      {-4, "-4"},       {2.5, "2.5"},   {-0.0, "0"},         {0, "0"},
+        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {1234567, "1234567"}, {-0.25, "-0.25"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Str(value), text) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(Val(Str(value)), std::stod(text)) << "reads back " << text;
+}
+
+// ---- Dates ----
+
+TEST(Dates, EveryPatternReadsBackItsOwnTextIncludingToday) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const Date today{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const Date days[] = {today, {2024, 2, 29}, {1999, 12, 31}, {2026, 1, 5}};
+    const std::string patterns[] = {"%d.%m.%Y", "%m/%d/%Y", "%d. %b %Y", "%Y-%m-%d", "%d/%m/%y", "%e %B %Y",
+                                    localeShortDatePattern()};
+    for (const auto& pattern : patterns)
+        for (const Date& d : days) {
+            const std::string text = formatDate(d, pattern);
+            EXPECT_EQ(parseDate(text, pattern), d) << pattern << " wrote \"" << text << "\"";
+        }
+    EXPECT_EQ(formatDate({2026, 12, 5}, "%d.%m.%Y"), "05.12.2026");
+}
+
+TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        std::optional<Date> expected;
+    };
+    const Case cases[] = {
+        {"12.12.2026", "%d.%m.%Y", Date{2026, 12, 12}},
+        {"01/02/26", "%d/%m/%y", Date{2026, 2, 1}},    // the pattern wins over the POSIX form
+        {"2026-12-24", "%d.%m.%Y", Date{2026, 12, 24}},  // ISO
+        {"12/24/26", "%d.%m.%Y", Date{2026, 12, 24}},    // POSIX short form
+        {"31.02.2026", "%d.%m.%Y", std::nullopt},        // no such day
+        {"12.12.2026x", "%d.%m.%Y", std::nullopt},       // text left over
+        {"12.12", "%d.%m", std::nullopt},                // no year
+        {"", "%d.%m.%Y", std::nullopt},
+        {"Klokke", "%d.%m.%Y", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseDate(c.text, c.pattern), c.expected) << c.text;
+}
+
+// ---- Field files ----
+
+TEST(FieldFile, WritesAndReadsBackExactlyTheFields) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "HITLISTE.DAT";
+    const std::vector<std::string> fields = {"12.12.2026", "Ola, Nordmann", "", "Kari \"Kula\" Hansen",
+                                             "Line\r\nbreak",  "Åse Ødegård",   "", "Lyd"};
+    dir.write("HITLISTE.DAT", "old content that is longer than the new one and must go\r\n");
+    writeFieldsLine(file, fields);
+    EXPECT_EQ(readFields(file, fields.size()), fields);
+    EXPECT_EQ(readFields(file, 100), fields) << "exactly as many fields as were written";
+    EXPECT_EQ(readFields(file, 3), std::vector<std::string>(fields.begin(), fields.begin() + 3));
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"}) << "no temporary file left";
+
+    writeFieldsLine(file, {"a", "", "12"});
+    EXPECT_EQ(dir.read("HITLISTE.DAT"), "\"a\",\"\",\"12\"\r\n");
+    writeFieldsLine(file, std::vector<std::string>(52));
+    EXPECT_EQ(dir.read("HITLISTE.DAT").size(), 157u);
+}
+
+TEST(FieldFile, SplitsLikeSequentialInput) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"\"a\",b , c", {"a", "b", "c"}},
+        {"a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"\"a\",\"\"\r\n\"c\"", {"a", "", "c"}},
+        {"a,", {"a", ""}},
+        {"\"x\"junk,y", {"x", "y"}},
+        {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
+        {"  \"  padded  \"  ,x", {"  padded  ", "x"}},
+        {"\"unterminated, still", {"unterminated, still"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+    };
+    for (const auto& [text, fields] : cases) EXPECT_EQ(splitFields(text), fields) << text;
+}
+
+TEST(FieldFile, ShortMissingAndOldCodePageFiles) {
+    testing_support::TempDir dir;
+    dir.write("short.dat", "\"a\",\"b\"\r\n");
+    EXPECT_EQ(readFields(dir.path() / "short.dat", 52), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(readFields(dir.path() / "missing.dat", 52), std::nullopt);
+    EXPECT_EQ(readFields(dir.path(), 52), std::nullopt) << "a directory is no file";
+
+    dir.write("old.dat", "\"S\xF8ren\",\"\x80\",\"\xC6\"\r\n");
+    EXPECT_EQ(readFields(dir.path() / "old.dat", 3), (std::vector<std::string>{"Søren", "€", "Æ"}));
+    dir.write("new.dat", "\"S\xC3\xB8ren\"\r\n");
+    EXPECT_EQ(readFields(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
+}
+
+TEST(FieldFile, FindsTheFileWhateverTheCaseOfItsName) {
+    testing_support::TempDir dir;
+    EXPECT_EQ(resolveFile(dir.path(), "HitListe.dat"), dir.path() / "HitListe.dat");
+    dir.write("HITLISTE.DAT", "x");
+    EXPECT_EQ(resolveFile(dir.path(), "HitListe.dat"), dir.path() / "HITLISTE.DAT");
+    EXPECT_EQ(resolveFile(dir.path(), "HITLISTE.DAT"), dir.path() / "HITLISTE.DAT");
+    dir.write("HitListe.dat", "y");
+    EXPECT_EQ(resolveFile(dir.path(), "HitListe.dat"), dir.path() / "HitListe.dat") << "the exact name first";
+    EXPECT_EQ(resolveFile(dir.path() / "missing", "a.dat"), dir.path() / "missing" / "a.dat");
+}
+
+TEST(FieldFile, AFailedWriteThrowsAndLeavesTheOldFileAsItWas) {
+    testing_support::TempDir dir;
+    const auto expectAccessError = [](const fs::path& file, const std::string& name) {
+        try {
+            writeFieldsLine(file, {"new"});
+            ADD_FAILURE() << "no error writing " << file;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PathFileAccess);
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    };
+
+    fs::create_directory(dir.path() / "HITLISTE.DAT");
+    expectAccessError(dir.path() / "HITLISTE.DAT", "HITLISTE.DAT");
+    EXPECT_TRUE(fs::is_directory(dir.path() / "HITLISTE.DAT"));
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"}) << "no temporary file left";
+
+    expectAccessError(dir.path() / "missing" / "HITLISTE.DAT", "HITLISTE.DAT");
+
+    const fs::path locked = dir.path() / "locked";
+    fs::create_directory(locked);
+    writeFieldsLine(locked / "HITLISTE.DAT", {"old"});
+    ::chmod(locked.c_str(), 0555);
+    // The superuser writes into read-only directories all the same.
+    if (::access(locked.c_str(), W_OK) != 0) {
+        expectAccessError(locked / "HITLISTE.DAT", "HITLISTE.DAT");
+        EXPECT_EQ(readFields(locked / "HITLISTE.DAT", 52), std::vector<std::string>{"old"});
+        EXPECT_EQ(entriesOf(locked), std::vector<std::string>{"HITLISTE.DAT"});
+    }
+    ::chmod(locked.c_str(), 0755);
+}
+
+// ---- Icon files ----
+
+namespace {
+
+void put16(std::string& s, unsigned v) {
+    s += char(v & 0xFF);
+    s += char(v >> 8 & 0xFF);
+}
+void put32(std::string& s, std::uint32_t v) {
+    put16(s, v & 0xFFFF);
+    put16(s, v >> 16);
+}
+
+// An icon file with one bitmap image: colour rows and mask rows given bottom row first,
+// each already padded to four bytes.
+std::string iconFile(int width, int height, int bitsPerPixel, const std::string& palette, const std::string& rows,
+                     const std::string& mask) {
+    std::string bitmap;
+    put32(bitmap, 40);
+    put32(bitmap, std::uint32_t(width));
+    put32(bitmap, std::uint32_t(2 * height));
+    put16(bitmap, 1);
+    put16(bitmap, unsigned(bitsPerPixel));
+    put32(bitmap, 0);  // no compression
+    put32(bitmap, std::uint32_t(rows.size() + mask.size()));
+    put32(bitmap, 0);
+    put32(bitmap, 0);
+    put32(bitmap, std::uint32_t(palette.size() / 4));
+    put32(bitmap, 0);
+    bitmap += palette + rows + mask;
+
+    std::string file;
+    put16(file, 0);
+    put16(file, 1);
+    put16(file, 1);
+    file += char(width);
+    file += char(height);
+    file += std::string(2, '\0');
+    put16(file, 1);
+    put16(file, unsigned(bitsPerPixel));
+    put32(file, std::uint32_t(bitmap.size()));
+    put32(file, 22);
+    return file + bitmap;
+}
+
+// 2 x 2, 16 colours: top row red and transparent, bottom row green and red.
+std::string paletteIcon() {
+    std::string palette(16 * 4, '\0');
+    palette[1 * 4 + 2] = char(0xFF);  // 1: red (stored blue, green, red, unused)
+    palette[2 * 4 + 1] = char(0x80);  // 2: dark green
+    const std::string rows = std::string("\x21\0\0\0", 4) + std::string("\x10\0\0\0", 4);
+    const std::string mask = std::string(4, '\0') + std::string("\x40\0\0\0", 4);
+    return iconFile(2, 2, 4, palette, rows, mask);
+}
+
+}  // namespace
+
+TEST(IconFile, ReadsPaletteAndTrueColourImagesWithTheirTransparency) {
+    testing_support::TempDir dir;
+    dir.write("four.ico", paletteIcon());
+    PictureRef p = loadIconFile((dir.path() / "four.ico").string());
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->width, 2);
+    ASSERT_EQ(p->height, 2);
+    EXPECT_EQ(p->at(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(p->at(1, 0), 0u);
+    EXPECT_EQ(p->at(0, 1), rgb(0, 128, 0));
+    EXPECT_EQ(p->at(1, 1), rgb(255, 0, 0));
+
+    // Blue, green, red, alpha per pixel; the bottom row first.
+    const std::string rows("\x01\x02\x03\xFF\x00\x00\x00\x00"
+                           "\x10\x20\x30\x80\x40\x50\x60\xFF",
+                           16);
+    dir.write("true.ico", iconFile(2, 2, 32, "", rows, std::string(8, '\0')));
+    p = loadIconFile((dir.path() / "true.ico").string());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pixels, (std::vector<Pixel>{0x80302010, 0xFF605040, 0xFF030201, 0x00000000}));
+}
+
+TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "bad.ico";
+    const auto load = [&](const std::string& bytes) {
+        dir.write("bad.ico", bytes);
+        return loadIconFile(file.string());
+    };
+    EXPECT_FALSE(loadIconFile((dir.path() / "missing.ico").string()));
+    EXPECT_FALSE(load("this is no icon at all, just some text"));
+    EXPECT_FALSE(load(""));
+
+    const std::string good = paletteIcon();
+    for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(load(good.substr(0, n))) << "cut at " << n;
+
+    // Single damaged values: image offset past the end, width, odd height, bit depth,
+    // compression, pixels that index past the palette, a PNG image.
+    struct Damage {
+        std::size_t at;
+        std::uint32_t value;
+        std::size_t bytes;
+    };
+    const Damage damage[] = {
+        {18, 0xFFFFFF00, 4}, {22 + 4, 0x7FFFFFFF, 4}, {22 + 8, 3, 4}, {22 + 14, 7, 2},
+        {22 + 16, 1, 4},     {22 + 14, 8, 2},         {22, 0x474E5089, 4},
+    };
+    for (const auto& [at, value, bytes] : damage) {
+        std::string damaged = good;
+        std::string v;
+        put32(v, value);
+        damaged.replace(at, bytes, v.substr(0, bytes));
+        EXPECT_FALSE(load(damaged)) << "damage at " << at;
+    }
+}
