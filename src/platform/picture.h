@@ -29,7 +29,7 @@ inline PictureRef makePicture(Picture p) { return std::make_shared<const Picture
 
 constexpr Pixel rgb(int r, int g, int b) { return 0xFF000000u | (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b); }
 
-// Reads an icon file (.ICO with a 32-bit or 4/8-bit BMP image, or PNG inside): the
+// Reads an icon or cursor file (.ICO/.CUR with an uncompressed BMP image): the
 // first image in it. Returns null when the file cannot be read as an icon.
 PictureRef loadIconFile(const std::string& path);
 
