@@ -1,7 +1,56 @@
+#include <cmath>
+
+#include "dice/dice_model.h"
+#include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "game/program.h"
+#include "highscores/sound.h"
+#include "platform/runtime.h"
 
 namespace forms {
 
-void VexloForm::Command21_Click() {}
+// "Kast": takes one roll from the rolls in hand, draws a new face for every free die and
+// starts the roll clock, which carries the dice along their paths until all have landed.
+// With no roll in hand the dice are prepared all the same, but nothing rolls and the
+// button is simply enabled again, so the player can still score a row.
+void VexloForm::Command21_Click() {
+    if (highscores::soundOn(program()) && Text97.text() != "0") highscores::playFromStart(program().HitListe().MMControl2);
+
+    if (plat::Val(Text97.text()) > 0)
+        for (plat::CommandButton* b : rowButtons()) b->setEnabled(false);
+
+    // Held dice keep the landed mark of their last roll: the end of this roll needs it.
+    for (int k = 1; k <= 6; ++k)
+        if (dice::freeFace(*this, die(k)) != 0) DieLanded[std::size_t(k)] = 0;
+
+    Command21.setEnabled(false);
+    for (plat::Image* d : dice()) d->setEnabled(false);
+
+    for (int k = 1; k <= 6; ++k)
+        if (int f = dice::freeFace(*this, die(k))) dice::startFace(*this, k) = f;
+
+    Label25.setMousePointer(plat::MousePointer::Default);
+    Command22.setEnabled(false);
+    Picture1.setVisible(false);
+
+    program().randomize();
+    // r2x counts as a free die here, though no die rests on it between rolls.
+    for (int k = 1; k <= 6; ++k) {
+        plat::Image& d = die(k);
+        if (dice::freeFace(*this, d) != 0 || dice::shows(d, r2x))
+            DieValue[std::size_t(k)] = std::floor(program().rnd() * 6.0 + 1.0);
+    }
+
+    double rolls = plat::Val(Text97.text());
+    if (rolls == 0) {
+        Command21.setEnabled(true);
+        return;
+    }
+    Text97.setText(plat::Str(rolls - 1));
+    // The first frame of every die is drawn here, inside the click.
+    en.setText("0");
+    Timer1.setEnabled(true);
+    PhaseBreakStep = 7;
+}
 
 }  // namespace forms

@@ -1,7 +1,44 @@
+#include "forms/pictures.h"
 #include "forms/splash.h"
+#include "game/program.h"
+#include "texts/splash_texts.h"
 
 namespace forms {
 
-void SplashForm::layout() {}
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+void line(plat::Label& label, const char* caption, int left, int top, int width, int height, double size,
+          plat::Alignment alignment) {
+    label.move(left, top, width, height);
+    label.setCaption(caption);
+    label.setFont({"Arial", size, true});
+    label.setAlignment(alignment);
+    label.setAutoSize(true);
+    // The frame's own colour shows around the text, whatever shade the screen gives it.
+    label.setTransparent(true);
+}
+
+}  // namespace
+
+void SplashForm::layout() {
+    const auto& t = texts::splashTexts(program().edition());
+    setBorderStyle(plat::BorderStyle::None);
+    setShowInTaskbar(false);
+    setStartUpPosition(plat::StartUpPosition::CenterScreen);
+    setClientSize(7380, 4236);
+    setBackColor(plat::colors::ButtonFace);
+
+    Frame1.move(150, 60, 7080, 4050);
+    // The logo at its natural size, as the main window shows it.
+    plat::PictureRef logo = plat::makePicture(logoPicture());
+    imgLogo.move(4656, 336, logo->width * TwipsPerPixel, logo->height * TwipsPerPixel);
+    imgLogo.setPicture(std::move(logo));
+    line(lblCompanyProduct, t.companyProduct, 180, 480, t.companyProductWidth, 360, 15.6, plat::Alignment::Left);
+    line(lblProductName, t.productDesign, 180, 1350, 1950, 615, 26.4, plat::Alignment::Left);
+    line(lblPlatform, t.platform, 3624, 2340, 3240, 360, 15.6, plat::Alignment::Right);
+    line(lblVersion, t.versionDesign, 4050, 2730, 2805, 285, 12, plat::Alignment::Right);
+}
 
 }  // namespace forms

@@ -50,6 +50,11 @@ public:
 private:
     void layout();
     void wire();
+    // The option handlers' common work: the dialog's height, the name boxes and labels
+    // for this many players, and where the cursor goes.
+    void showPlayers(int count);
+    // Enter in a name box: on to the next shown box, or OK after the last.
+    void enterPressed(int keyAscii, plat::TextBox* next);
 
     game::Program& program_;
 };

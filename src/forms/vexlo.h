@@ -51,8 +51,10 @@ public:
     plat::Label Label2{*this, "Label2"};  // "Sum"
     plat::Label Label3{*this, "Label3"};  // "Bonus"
     plat::Label Label4{*this, "Label4"};  // "Totalsum"
-    plat::Label IstedenforSSPanel2{*this, "IstedenforSSPanel2"};  // greeting of the turn
     plat::Image Image1{*this, "Image1"};  // logo
+    // The greeting lies in front of the logo, whose picture reaches down to it with
+    // several players.
+    plat::Label IstedenforSSPanel2{*this, "IstedenforSSPanel2"};  // greeting of the turn
 
     // The dice: which picture a die shows is its face and whether it is held.
     plat::Image Ramme1{*this, "Ramme1"};
@@ -189,12 +191,18 @@ public:
     void IstedenforCommand24();
     void IstedenforCommand26();
     void RestenAvKast();
+    // Empties today's list once its date lies before today; the load and every turn close
+    // run it. A list date that cannot be read raises game::UnreadableDate.
+    void NewDayCheck();
     void X1(); void X1_2(); void X1_3(); void X1_4(); void X1_5(); void X1_6();
     void X2(); void X2_2(); void X2_3(); void X2_4(); void X2_5(); void X2_6();
     void X3(); void X3_2(); void X3_3(); void X3_4(); void X3_5(); void X3_6();
     void X4(); void X4_2(); void X4_3(); void X4_4(); void X4_5(); void X4_6();
     void X5(); void X5_2(); void X5_3(); void X5_4(); void X5_5(); void X5_6();
     void X6(); void X6_2(); void X6_3(); void X6_4(); void X6_5(); void X6_6();
+    // Drops a roll that is still running, before a new game puts the dice on new faces:
+    // the roll clock stops and nothing is evaluated or enabled.
+    void stopRoll();
 
     // Handlers.
     void Form_Load() override;

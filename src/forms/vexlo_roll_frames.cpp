@@ -1,7 +1,24 @@
+#include <stdexcept>
+#include <string>
+
+#include "forms/pictures.h"
 #include "forms/vexlo.h"
 
 namespace forms {
 
-void VexloForm::loadRollFrames() {}
+// Every roll frame gets a picture object of its own: a die is told to be rolling by which
+// picture it shows, so r6x must stay a frame although it has the pixels of face 6.
+// The images only hold their pictures: hidden, off to the right of the client area in
+// four columns of seven.
+void VexloForm::loadRollFrames() {
+    const auto& names = rollFrameNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        plat::Image* frame = rollFrame(names[i]);
+        if (!frame) throw std::logic_error("the main window has no roll frame " + std::string(names[i]));
+        frame->setVisible(false);
+        frame->move(6216 + int(i % 4) * 848, 960 + int(i / 4) * 736, 384, 384);
+        frame->setPicture(plat::makePicture(rollFramePicture(names[i])));
+    }
+}
 
 }  // namespace forms

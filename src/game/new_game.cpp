@@ -1,7 +1,158 @@
+#include <array>
+#include <optional>
+#include <string>
+
+#include "forms/start.h"
 #include "forms/vexlo.h"
+#include "game/program.h"
+#include "texts/new_game_texts.h"
+#include "texts/vexlo_texts.h"
 
 namespace forms {
 
-void VexloForm::IstedenforCommand26() {}
+namespace {
+
+// Where the greeting, the name of the player on turn and the participants stand for a
+// player count. With several players the greeting moves up between the logo and "Kast";
+// the participants' rows end at the same place whatever the count.
+struct CountLayout {
+    int greetingTop;
+    int currentPlayerTop;
+    std::array<std::optional<int>, 4> participantTops;
+};
+
+constexpr std::array<CountLayout, 4> Layouts{{
+    {5625, 5955, {}},
+    {1905, 2235, {6085, 6355, std::nullopt, std::nullopt}},
+    {1905, 2235, {5815, 6085, 6355, std::nullopt}},
+    {1905, 2235, {5545, 5815, 6085, 6355}},
+}};
+
+void layOutFor(VexloForm& v, int count) {
+    const CountLayout& l = Layouts[std::size_t(count - 1)];
+    const texts::VexloTexts& t = texts::vexloTexts(v.program().edition());
+    v.IstedenforSSPanel2.setTop(l.greetingTop);
+    v.Spiller.setTop(l.currentPlayerTop);
+    v.IstedenforSSPanel2.setCaption(count == 1 ? t.greeting : t.turnGreeting);
+    std::array<plat::TextBox*, 4> names{&v.SpillerA, &v.SpillerB, &v.SpillerC, &v.SpillerD};
+    std::array<plat::TextBox*, 4> totals{&v.Text24, &v.Text25, &v.Text26, &v.Text28};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (l.participantTops[i]) names[i]->setTop(*l.participantTops[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        if (l.participantTops[i]) totals[i]->setTop(*l.participantTops[i]);
+}
+
+// Whether two of the first `count` names are the same text, exactly as typed.
+bool namesRepeat(const std::array<const std::string*, 4>& names, int count) {
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (*names[std::size_t(i)] == *names[std::size_t(j)]) return true;
+    return false;
+}
+
+// The names of the setup dialog: every shown box filled, the first player named, and no
+// two players alike (the hand-over tells the players apart by their names). Lays out the
+// participants for the count on the way. Returns the message of a failed check.
+const char* checkNames(VexloForm& v, StartForm& s) {
+    const texts::NewGameTexts& t = texts::newGameTexts(v.program().edition());
+    for (const plat::TextBox* box : {&s.Spiller_B, &s.Spiller_C, &s.Spiller_D})
+        if (box->visible() && box->text().empty()) return t.missingNames;
+    if (s.Spiller_A.text().empty()) return t.missingFirstName;
+
+    const int count = s.playerCount();
+    layOutFor(v, count);
+    const std::array<const std::string*, 4> names{&s.Spiller_A.text(), &s.Spiller_B.text(), &s.Spiller_C.text(),
+                                                  &s.Spiller_D.text()};
+    if (namesRepeat(names, count)) return t.duplicateNames;
+    return nullptr;
+}
+
+// An empty sheet with player 1 on turn. The order of the writes matters: emptying the
+// upper rows recomputes the running upper sum, which is emptied after them.
+void resetSheet(VexloForm& v, StartForm& s) {
+    std::array<plat::TextBox*, 4> names{&v.SpillerA, &v.SpillerB, &v.SpillerC, &v.SpillerD};
+    std::array<plat::TextBox*, 4> totals{&v.Text24, &v.Text25, &v.Text26, &v.Text28};
+    for (plat::TextBox* total : totals) total->setText("");
+
+    const int count = s.playerCount();
+    if (count == 1) {
+        for (plat::TextBox* box : names) box->setVisible(false);
+        for (plat::TextBox* box : totals) box->setVisible(false);
+    } else {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (int(i) < count) names[i]->setVisible(true);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (int(i) < count) totals[i]->setVisible(true);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (int(i) >= count) names[i]->setVisible(false);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (int(i) >= count) totals[i]->setVisible(false);
+    }
+
+    v.Spiller.setText(s.Spiller_A.text());
+    v.SpillerA.setText(s.Spiller_A.text());
+    v.SpillerB.setText(s.Spiller_B.text());
+    v.SpillerC.setText(s.Spiller_C.text());
+    v.SpillerD.setText(s.Spiller_D.text());
+
+    v.Gauge1.setValue(20);
+    v.Picture1.setVisible(true);
+    v.Text97.setText("3");
+
+    for (plat::TextBox* box : {&v.Text1,  &v.Text2,  &v.Text3,  &v.Text4,  &v.Text5,  &v.Text6,
+                               &v.Text7,  &v.Text8,  &v.Text9,  &v.Text10, &v.Text11, &v.Text12,
+                               &v.Text13, &v.Text14, &v.Text15, &v.Text16, &v.Text17, &v.Text18,
+                               &v.Text19, &v.Text20, &v.Text21, &v.Text22, &v.Text23, &v.Text29,
+                               &v.Text30, &v.SumOver})
+        box->setText("");
+
+    auto buttons = v.rowButtons();
+    for (plat::CommandButton* b : buttons) b->setEnabled(false);
+    for (plat::CommandButton* b : buttons) b->setFontItalic(false);
+    for (plat::CommandButton* b : buttons) b->setFontUnderline(false);
+    for (plat::CommandButton* b : buttons) b->setVisible(true);
+    v.Command21.setEnabled(true);
+    v.Command25.setVisible(false);
+
+    // Player A's record is rewritten by A's first hand-over before anything reads it.
+    constexpr std::size_t RunningTotalField = 23, RollsInHandField = 24, BonusPaceField = 25;
+    for (std::size_t p = 1; p < 4; ++p) {
+        ParkedSheet& sheet = v.ParkedSheets[p];
+        for (std::size_t f = 0; f < 23; ++f) sheet[f].clear();
+        sheet[RollsInHandField] = "3";
+        sheet[BonusPaceField].clear();
+    }
+    for (ParkedSheet& sheet : v.ParkedSheets) sheet[RunningTotalField].clear();
+}
+
+}  // namespace
+
+// A new game from the names in the setup dialog. A failed check still clears the sheet,
+// so whatever game was running is gone and the main window stays hidden until the names
+// pass.
+void VexloForm::IstedenforCommand26() {
+    StartForm& start = program_.Start();
+
+    // Undo what the end of a game hid.
+    Command22.setEnabled(false);
+    Command22.setVisible(true);
+    Command21.setVisible(true);
+    IstedenforSSPanel2.setVisible(true);
+    Spiller.setVisible(true);
+
+    if (const char* failure = checkNames(*this, start)) {
+        program_.msgBox(failure);
+        start.Spiller_A.setFocus();
+        hide();
+    } else {
+        // The game keeps its own player count: the dialog can be opened over the game
+        // and its option changed without the game changing under way.
+        GamePlayerCount = start.playerCount();
+        start.hide();
+        show();
+    }
+
+    resetSheet(*this, start);
+}
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include "forms/splash.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
+#include "texts/program_texts.h"
 
 namespace game {
 
@@ -28,8 +29,17 @@ void Program::run() {
     dispatch([this] { Start().show(); });
 }
 
+// The error in the player's language: what went wrong in plain words, its number, and
+// the technical detail that helps whoever looks into it.
 std::string Program::runtimeErrorText(const plat::RuntimeError& e) const {
-    return plat::Application::runtimeErrorText(e);
+    const auto& t = texts::programTexts(edition_);
+    std::string detail = e.what();
+    const char* words = texts::runtimeErrorDescription(edition_, e.number());
+    std::string text = t.errorLead;
+    text += words ? words : detail;
+    text += t.errorNumber + std::to_string(e.number()) + ")";
+    if (words && !detail.empty()) text += "\n" + detail;
+    return text + t.errorTail;
 }
 
 }  // namespace game

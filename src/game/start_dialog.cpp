@@ -1,26 +1,116 @@
+#include <array>
+
+#include "forms/hitliste.h"
 #include "forms/start.h"
+#include "forms/vexlo.h"
+#include "game/dates.h"
+#include "game/program.h"
+#include "game/shutdown.h"
 
 namespace forms {
 
-void StartForm::Command1_Click() {}
+namespace {
 
-void StartForm::Command2_Click() {}
+constexpr int KeyEnter = 13;
 
-void StartForm::Option1_Click() {}
+// The dialog grows by one name box for each player beyond the first.
+constexpr std::array<int, 4> HeightByPlayers{3225, 3570, 3915, 4260};
 
-void StartForm::Option2_Click() {}
+}  // namespace
 
-void StartForm::Option3_Click() {}
+// OK: a new game. The first OK of a run creates the main window, whose whole load runs
+// before the dice get their first faces.
+void StartForm::Command1_Click() {
+    VexloForm& vexlo = program_.VEXLO();
+    // A roll still running over the old game would go on with dice that now lie on no path.
+    vexlo.stopRoll();
+    vexlo.Ramme1.setPicture(vexlo.Pos1.picture());
+    vexlo.Ramme2.setPicture(vexlo.Pos2.picture());
+    vexlo.Ramme3.setPicture(vexlo.Pos3.picture());
+    vexlo.Ramme4.setPicture(vexlo.Pos4.picture());
+    vexlo.Ramme5.setPicture(vexlo.Pos3.picture());
+    vexlo.Ramme6.setPicture(vexlo.Pos5.picture());
 
-void StartForm::Option4_Click() {}
+    program_.HitListe().Datoen.setText(game::todayText(program_));
+    vexlo.Text30.setToolTipText("");
+    vexlo.IstedenforCommand26();
+}
 
-void StartForm::Spiller_A_KeyPress(int& /*keyAscii*/) {}
+// Cancel: before any game is shown there is nothing to go back to, so the program ends,
+// keeping the lists of the games played in this run; over a running game the dialog just
+// steps aside.
+void StartForm::Command2_Click() {
+    if (!program_.VEXLO().visible()) game::quit(program_);
+    hide();
+}
 
-void StartForm::Spiller_B_KeyPress(int& /*keyAscii*/) {}
+void StartForm::Option1_Click() { showPlayers(1); }
 
-void StartForm::Spiller_C_KeyPress(int& /*keyAscii*/) {}
+void StartForm::Option2_Click() { showPlayers(2); }
 
-void StartForm::Spiller_D_KeyPress(int& /*keyAscii*/) {}
+void StartForm::Option3_Click() { showPlayers(3); }
 
+void StartForm::Option4_Click() { showPlayers(4); }
+
+void StartForm::showPlayers(int count) {
+    setHeight(HeightByPlayers[std::size_t(count - 1)]);
+
+    // A box beyond the count is emptied, so a name typed for a player who no longer
+    // plays cannot come back into a later game.
+    std::array<plat::TextBox*, 3> others{&Spiller_B, &Spiller_C, &Spiller_D};
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const bool shown = int(i) + 2 <= count;
+        others[i]->setVisible(shown);
+        if (!shown) others[i]->setText("");
+    }
+    std::array<plat::Label*, 4> labels{&Label2, &Label5, &Label3, &Label4};
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setVisible(count >= 2 && int(i) + 1 <= count);
+
+    // The cursor goes to a box that still wants a name. The moves are made in the order
+    // the dialog always made them; the last one made decides.
+    const bool a = !Spiller_A.text().empty(), b = !Spiller_B.text().empty(), c = !Spiller_C.text().empty(),
+               d = !Spiller_D.text().empty();
+    plat::TextBox* focus = &Spiller_A;
+    switch (count) {
+    case 2:
+        focus = a && !b ? &Spiller_B : &Spiller_A;
+        break;
+    case 3:
+        focus = b && !c ? &Spiller_C : &Spiller_A;
+        focus = a && !b ? &Spiller_B : &Spiller_C;
+        if (!a && !b) focus = &Spiller_A;
+        break;
+    case 4:
+        focus = c && !d ? &Spiller_D : &Spiller_A;
+        if (a && !b)
+            focus = &Spiller_B;
+        else if (!c)
+            focus = &Spiller_C;
+        if (!a) focus = &Spiller_A;
+        break;
+    default:
+        break;
+    }
+    focus->setFocus();
+}
+
+// Enter walks down the shown name boxes and, after the last, starts the game.
+void StartForm::enterPressed(int keyAscii, plat::TextBox* next) {
+    if (keyAscii != KeyEnter) return;
+    if (next && next->visible()) {
+        next->setFocus();
+        return;
+    }
+    Command1.setFocus();
+    Command1.setValue(true);
+}
+
+void StartForm::Spiller_A_KeyPress(int& keyAscii) { enterPressed(keyAscii, &Spiller_B); }
+
+void StartForm::Spiller_B_KeyPress(int& keyAscii) { enterPressed(keyAscii, &Spiller_C); }
+
+void StartForm::Spiller_C_KeyPress(int& keyAscii) { enterPressed(keyAscii, &Spiller_D); }
+
+void StartForm::Spiller_D_KeyPress(int& keyAscii) { enterPressed(keyAscii, nullptr); }
 
 }  // namespace forms

@@ -1,7 +1,13 @@
 #include "forms/start.h"
+#include "forms/vexlo.h"
+#include "game/program.h"
 
 namespace forms {
 
-void StartForm::Form_Unload(int& /*cancel*/) {}
+// Closing the dialog closes the main window with it; before the first OK there is no
+// main window, and none is created just to close it.
+void StartForm::Form_Unload(int& /*cancel*/) {
+    if (program().vexloExists()) program().unload(program().VEXLO());
+}
 
 }  // namespace forms

@@ -1,7 +1,47 @@
+#include "forms/hitliste.h"
+#include "forms/splash.h"
+#include "forms/start.h"
 #include "forms/vexlo.h"
+#include "game/program.h"
+#include "texts/toolbar_texts.h"
 
 namespace forms {
 
-void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& /*button*/) {}
+// The sound switch is two plain buttons whose pressed look the program sets; the stored
+// setting follows each click and reaches the file at the next save.
+void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& button) {
+    const auto& t = texts::toolbarTexts(program().edition());
+    const std::string& key = button.key();
+    if (key == "NyttSpill") {
+        // Only the dialog: the running game, even a roll under way, goes on until its OK.
+        program().Start().show();
+    } else if (key == "Avslutt") {
+        // No question: the tooltip asks it. The unload saves the lists and ends the program.
+        program().unload(*this);
+    } else if (key == "Lydpå") {
+        plat::ToolbarButton& on = Toolbar1.button("Lydpå");
+        plat::ToolbarButton& off = Toolbar1.button("Lydav");
+        on.setValue(1);
+        on.setToolTipText("");
+        off.setValue(0);
+        off.setToolTipText(t.soundOff);
+        program().HitListe().Lyd.setText("Lyd");
+    } else if (key == "Lydav") {
+        plat::ToolbarButton& on = Toolbar1.button("Lydpå");
+        plat::ToolbarButton& off = Toolbar1.button("Lydav");
+        on.setValue(0);
+        on.setToolTipText(t.soundOn);
+        off.setValue(1);
+        off.setToolTipText("");
+        program().HitListe().Lyd.setText("IkkeLyd");
+    } else if (key == "Liste") {
+        program().HitListe().show();
+    } else if (key == "Om") {
+        // An about window still open is shown again as it is, not built anew.
+        SplashForm& about = program().frmSplash();
+        about.show();
+        about.refresh();
+    }
+}
 
 }  // namespace forms

@@ -1,11 +1,112 @@
+#include <string>
+
+#include "forms/hitliste.h"
+#include "forms/splash.h"
+#include "forms/start.h"
 #include "forms/vexlo.h"
+#include "game/dates.h"
+#include "game/program.h"
+#include "game/shutdown.h"
+#include "texts/program_texts.h"
+#include "texts/toolbar_texts.h"
 
 namespace forms {
 
-void VexloForm::Form_Load() {}
+namespace {
 
-void VexloForm::Form_Unload(int& /*cancel*/) {}
+// The stored setting becomes the toolbar's pressed button. Setting a button is no click,
+// so nothing is stored back; any other text leaves the sound off with neither pressed.
+void applySoundSetting(VexloForm& v) {
+    const auto& t = texts::toolbarTexts(v.program().edition());
+    const std::string& setting = v.program().HitListe().Lyd.text();
+    plat::ToolbarButton& on = v.Toolbar1.button("Lydpå");
+    plat::ToolbarButton& off = v.Toolbar1.button("Lydav");
+    if (setting == "Lyd") {
+        on.setValue(1);
+        off.setValue(0);
+        off.setToolTipText(t.soundOff);
+    }
+    if (setting == "IkkeLyd") {
+        on.setValue(0);
+        off.setValue(1);
+        on.setToolTipText(t.soundOn);
+    }
+}
+
+// "Lukk" on the high-score window saves, then the window goes: both ways out of the main
+// window keep the run's lists and sound setting.
+void closeHighScores(game::Program& program) {
+    if (!program.hitListeExists()) return;
+    HitListeForm& h = program.HitListe();
+    h.Command1.setValue(true);
+    h.hide();
+    program.unload(h);
+}
+
+}  // namespace
+
+void VexloForm::Form_Load() {
+    SplashForm& splash = program().frmSplash();
+    splash.show();
+    splash.refresh();
+
+    Text97.setText("3");
+    program().HitListe();  // loaded hidden: reads the lists and opens the sound players
+    applySoundSetting(*this);
+
+    // Only a date that cannot be read stops the game here, with its own message; any
+    // other failure is a run-time error like everywhere else.
+    try {
+        NewDayCheck();
+    } catch (const game::UnreadableDate&) {
+        game::stopOverDates(*this);
+    }
+    if (SpillerB.text().empty()) Command25.setVisible(false);
+    Spiller.setText(program().Start().Spiller_A.text());
+    if (!Spiller.text().empty()) {
+        Text29.setText("");
+        Gauge1.setValue(20);
+        Command21.setEnabled(true);
+    }
+
+    if (program().splashExists()) program().unload(program().frmSplash());
+}
+
+// Never refused. While the game is shown, leaving ends the program at once; while it is
+// hidden (the setup dialog is being closed) the windows go one by one and the program
+// ends with the last.
+void VexloForm::Form_Unload(int& /*cancel*/) {
+    if (visible()) {
+        closeHighScores(program());
+        program().end();
+    }
+    closeHighScores(program());
+    if (program().startExists()) program().unload(program().Start());
+}
 
 void VexloForm::Form_Click() {}
 
 }  // namespace forms
+
+namespace game {
+
+// Which message depends on whether today's own text is the stored one: then the machine
+// cannot read back even its own dates; else the stored date came from another format.
+void stopOverDates(forms::VexloForm& v) {
+    auto& program = v.program();
+    const auto& t = texts::programTexts(program.edition());
+    std::string message;
+    if (game::todayText(program) == program.HitListe().Datoen.text())
+        message = std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail;
+    else
+        message = t.formatChanged;
+    program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, t.dateTitle);
+    program.end();
+}
+
+void quit(Program& program) {
+    if (program.hitListeExists()) program.HitListe().Command1.setValue(true);
+    program.end();
+}
+
+}  // namespace game

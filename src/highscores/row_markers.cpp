@@ -1,45 +1,69 @@
 #include "forms/hitliste.h"
+#include "forms/vexlo.h"
+#include "game/program.h"
+#include "highscores/lists.h"
+#include "highscores/sound.h"
+
+namespace highscores {
+
+std::array<plat::Label*, 10> allTimeMarkers(forms::HitListeForm& h) {
+    return {&h.Label2, &h.Label3, &h.Label4, &h.Label5, &h.Label6, &h.Label7, &h.Label8, &h.Label9, &h.Label10, &h.Label11};
+}
+
+std::array<plat::Label*, 10> todayMarkers(forms::HitListeForm& h) {
+    return {&h.Label21, &h.Label20, &h.Label19, &h.Label18, &h.Label17, &h.Label16, &h.Label15, &h.Label14, &h.Label13, &h.Label12};
+}
+
+}  // namespace highscores
 
 namespace forms {
 
-void HitListeForm::Sum1_Change() {}
+namespace {
 
-void HitListeForm::Sum2_Change() {}
+// A new best of a list is greeted whatever its text, even when the row is emptied.
+void applaud(HitListeForm& h) {
+    if (highscores::soundOn(h.program())) highscores::playFromStart(h.MMControl1);
+}
 
-void HitListeForm::Sum3_Change() {}
+// The row whose score just became the finished sheet's total is the row that total
+// entered: its marker shows, the list's other markers go. Anything else moves nothing.
+void mark(HitListeForm& h, const plat::TextBox& box, const std::array<plat::Label*, 10>& markers, int row) {
+    const std::string& total = h.program().VEXLO().Text23.text();
+    if (total.empty() || total != box.text() || !h.visible()) return;
+    for (int k = 1; k <= 10; ++k) markers[std::size_t(k - 1)]->setVisible(k == row);
+}
 
-void HitListeForm::Sum4_Change() {}
+void markAllTime(HitListeForm& h, int row) { mark(h, *h.sum()[std::size_t(row - 1)], highscores::allTimeMarkers(h), row); }
+void markToday(HitListeForm& h, int row) { mark(h, *h.dagensSum()[std::size_t(row - 1)], highscores::todayMarkers(h), row); }
 
-void HitListeForm::Sum5_Change() {}
+}  // namespace
 
-void HitListeForm::Sum6_Change() {}
+void HitListeForm::Sum1_Change() {
+    applaud(*this);
+    markAllTime(*this, 1);
+}
+void HitListeForm::Sum2_Change() { markAllTime(*this, 2); }
+void HitListeForm::Sum3_Change() { markAllTime(*this, 3); }
+void HitListeForm::Sum4_Change() { markAllTime(*this, 4); }
+void HitListeForm::Sum5_Change() { markAllTime(*this, 5); }
+void HitListeForm::Sum6_Change() { markAllTime(*this, 6); }
+void HitListeForm::Sum7_Change() { markAllTime(*this, 7); }
+void HitListeForm::Sum8_Change() { markAllTime(*this, 8); }
+void HitListeForm::Sum9_Change() { markAllTime(*this, 9); }
+void HitListeForm::Sum10_Change() { markAllTime(*this, 10); }
 
-void HitListeForm::Sum7_Change() {}
-
-void HitListeForm::Sum8_Change() {}
-
-void HitListeForm::Sum9_Change() {}
-
-void HitListeForm::Sum10_Change() {}
-
-void HitListeForm::DagensSum1_Change() {}
-
-void HitListeForm::DagensSum2_Change() {}
-
-void HitListeForm::DagensSum3_Change() {}
-
-void HitListeForm::DagensSum4_Change() {}
-
-void HitListeForm::DagensSum5_Change() {}
-
-void HitListeForm::DagensSum6_Change() {}
-
-void HitListeForm::DagensSum7_Change() {}
-
-void HitListeForm::DagensSum8_Change() {}
-
-void HitListeForm::DagensSum9_Change() {}
-
-void HitListeForm::DagensSum10_Change() {}
+void HitListeForm::DagensSum1_Change() {
+    applaud(*this);
+    markToday(*this, 1);
+}
+void HitListeForm::DagensSum2_Change() { markToday(*this, 2); }
+void HitListeForm::DagensSum3_Change() { markToday(*this, 3); }
+void HitListeForm::DagensSum4_Change() { markToday(*this, 4); }
+void HitListeForm::DagensSum5_Change() { markToday(*this, 5); }
+void HitListeForm::DagensSum6_Change() { markToday(*this, 6); }
+void HitListeForm::DagensSum7_Change() { markToday(*this, 7); }
+void HitListeForm::DagensSum8_Change() { markToday(*this, 8); }
+void HitListeForm::DagensSum9_Change() { markToday(*this, 9); }
+void HitListeForm::DagensSum10_Change() { markToday(*this, 10); }
 
 }  // namespace forms

@@ -141,6 +141,12 @@ void Application::keyPress(Control& target, int keyAscii) {
     });
 }
 
+void Application::keyPress(Form& form, int keyAscii) {
+    dispatch([&] {
+        if (form.loaded() && form.visible()) form.Form_KeyPress(keyAscii);
+    });
+}
+
 void Application::tick(Timer& timer) {
     dispatch([&] {
         if (timer.form().loaded() && timer.enabled() && timer.interval() > 0 && timer.Tick) timer.Tick();

@@ -58,6 +58,8 @@ public:
     void clickForm(Form& form);
     void typeText(TextBox& box, const std::string& text);
     void keyPress(Control& target, int keyAscii);
+    // A typed key while no control of the form has the focus: the form's own KeyPress.
+    void keyPress(Form& form, int keyAscii);
     void tick(Timer& timer);
     void toolbarClick(ToolbarButton& button);
     void scroll(Slider& slider, int value);

@@ -14,6 +14,8 @@ bool isWindowed(ControlKind kind) {
 
 Control::Control(Form& form, std::string name, ControlKind kind, Control* container)
     : form_(form), name_(std::move(name)), kind_(kind), container_(container) {
+    // Labels and images are drawn without a border unless the design asks for one.
+    border_ = kind != ControlKind::Label && kind != ControlKind::Image;
     form_.registerControl(this);
 }
 

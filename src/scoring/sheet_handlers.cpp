@@ -1,27 +1,58 @@
+#include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "game/program.h"
+#include "highscores/sound.h"
+#include "platform/runtime.h"
 
 namespace forms {
 
-void VexloForm::Text1_Change() {}
+namespace {
 
-void VexloForm::Text2_Change() {}
+// The running upper sum follows every change of an upper row, whatever wrote it.
+void updateRunningUpperSum(VexloForm& v) {
+    double sum = 0;
+    for (plat::TextBox* box : {&v.Text1, &v.Text2, &v.Text3, &v.Text4, &v.Text5, &v.Text6}) sum += plat::Val(box->text());
+    v.SumOver.setText(plat::Str(sum));
+}
 
-void VexloForm::Text3_Change() {}
+// A computed zero reads better as a dash; the rewrite runs the handler once more,
+// which then finds "-" and stops.
+void dashForZero(plat::TextBox& box) {
+    if (box.text() == "0") box.setText("-");
+}
 
-void VexloForm::Text4_Change() {}
+// Applause when a one-player game earns a hundred, unless the applause is playing. The
+// count is the running game's, not whatever the setup dialog shows meanwhile.
+void applaudHundred(VexloForm& v, const plat::TextBox& box) {
+    if (v.GamePlayerCount != 1) return;
+    bool soundOn = highscores::soundOn(v.program());
+    if (box.text() != "100" || !soundOn) return;
+    plat::SoundPlayer& applause = v.program().HitListe().MMControl1;
+    if (applause.command() != "Play") highscores::playFromStart(applause);
+}
 
-void VexloForm::Text5_Change() {}
+}  // namespace
 
-void VexloForm::Text6_Change() {}
+void VexloForm::Text1_Change() { updateRunningUpperSum(*this); }
 
-void VexloForm::Text8_Change() {}
+void VexloForm::Text2_Change() { updateRunningUpperSum(*this); }
 
-void VexloForm::Text22_Change() {}
+void VexloForm::Text3_Change() { updateRunningUpperSum(*this); }
 
-void VexloForm::SumOver_Change() {}
+void VexloForm::Text4_Change() { updateRunningUpperSum(*this); }
 
-void VexloForm::Text29_Change() {}
+void VexloForm::Text5_Change() { updateRunningUpperSum(*this); }
 
-void VexloForm::Text30_Change() {}
+void VexloForm::Text6_Change() { updateRunningUpperSum(*this); }
+
+void VexloForm::Text8_Change() { applaudHundred(*this, Text8); }
+
+void VexloForm::Text22_Change() { applaudHundred(*this, Text22); }
+
+void VexloForm::SumOver_Change() { dashForZero(SumOver); }
+
+void VexloForm::Text29_Change() { dashForZero(Text29); }
+
+void VexloForm::Text30_Change() { dashForZero(Text30); }
 
 }  // namespace forms

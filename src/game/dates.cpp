@@ -1,0 +1,17 @@
+#include "game/dates.h"
+
+#include "game/program.h"
+
+namespace game {
+
+std::string todayText(Program& program) {
+    auto& services = program.services();
+    return plat::formatDate(plat::toDate(services.now()), services.shortDatePattern());
+}
+
+plat::Date readDate(Program& program, std::string_view text) {
+    if (auto d = plat::parseDate(text, program.services().shortDatePattern())) return *d;
+    throw UnreadableDate(std::string(text));
+}
+
+}  // namespace game

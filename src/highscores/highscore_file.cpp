@@ -1,0 +1,78 @@
+#include <filesystem>
+
+#include "forms/hitliste.h"
+#include "game/dates.h"
+#include "game/program.h"
+#include "highscores/lists.h"
+#include "platform/runtime.h"
+#include "texts/hitliste_texts.h"
+
+namespace highscores {
+
+namespace {
+
+constexpr std::size_t FieldCount = 52;
+// One file, whatever the case of its name on disk: read under one spelling, written under
+// the other.
+constexpr const char* ReadName = "HitListe.dat";
+constexpr const char* WriteName = "HITLISTE.DAT";
+
+}  // namespace
+
+std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
+    std::array<plat::TextBox*, 52> boxes{};
+    std::size_t i = 0;
+    for (auto* b : h.tid()) boxes[i++] = b;
+    for (auto* b : h.navn()) boxes[i++] = b;
+    for (auto* b : h.sum()) boxes[i++] = b;
+    boxes[i++] = &h.Lyd;
+    for (auto* b : h.dagensNavn()) boxes[i++] = b;
+    for (auto* b : h.dagensSum()) boxes[i++] = b;
+    boxes[i++] = &h.Datoen;
+    return boxes;
+}
+
+// A player who never finished a game has no file yet, and a file cut short keeps what it
+// has: both read as empty fields, and the next save writes the whole record. A file that
+// is there but cannot be opened is left alone and reported, since saving over it later
+// would lose its lists.
+void readHighScoreFile(forms::HitListeForm& h) {
+    auto& program = h.program();
+    const auto path = plat::resolveFile(program.services().currentDirectory(), ReadName);
+    std::vector<std::string> fields;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto read = plat::readFields(path, FieldCount);
+        if (!read) throw plat::RuntimeError(plat::err::PathFileAccess, "Cannot read " + path.string());
+        fields = std::move(*read);
+    }
+    fields.resize(FieldCount);
+
+    auto boxes = recordBoxes(h);
+    for (std::size_t i = 0; i < FieldCount; ++i) boxes[i]->setText(fields[i]);
+    if (h.Datoen.text().empty()) h.Datoen.setText(game::todayText(program));
+}
+
+bool writeHighScoreFile(forms::HitListeForm& h) {
+    auto& program = h.program();
+    std::vector<std::string> fields;
+    for (auto* b : recordBoxes(h)) fields.push_back(b->text());
+    // The file the next read will find, so that two names differing only in case can
+    // never split the lists between them; a new file takes the written spelling.
+    const auto dir = program.services().currentDirectory();
+    auto path = plat::resolveFile(dir, ReadName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) path = plat::resolveFile(dir, WriteName);
+    try {
+        plat::writeFieldsLine(path, fields);
+        return true;
+    } catch (const plat::RuntimeError& e) {
+        const auto& t = texts::hitListeTexts(program.edition());
+        program.msgBox(std::string(t.saveFailedLead) + path.string() + ".\n\n" + t.saveFailedReason + e.what() +
+                           "\n\n" + t.saveFailedTail,
+                       plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+        return false;
+    }
+}
+
+}  // namespace highscores

@@ -1,0 +1,15 @@
+#include "highscores/sound.h"
+
+#include "forms/vexlo.h"
+#include "game/program.h"
+
+namespace highscores {
+
+bool soundOn(game::Program& program) { return program.VEXLO().Toolbar1.button("Lydpå").value() == 1; }
+
+void playFromStart(plat::SoundPlayer& player) {
+    player.setCommand("Play");
+    player.setCommand("Prev");
+}
+
+}  // namespace highscores

@@ -1,0 +1,35 @@
+#pragma once
+// Translations from the platform model's values to Qt's: pictures, colours, fonts,
+// cursors and lengths.
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace platqt {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The model measures in twips; the designs assume 15 twips to a pixel (96 dots per inch).
+int px(int twips);
+
+QImage toImage(const plat::Picture& picture);
+// A toolbar image: pixels of the mask colour become transparent, then the picture is
+// scaled to the size the toolbar shows.
+QImage maskedImage(const plat::Picture& picture, plat::Pixel maskColor, int width, int height);
+
+// Plain colours as they are; system colours from the application palette's roles.
+QColor toColor(plat::Color color);
+
+QFont toFont(const plat::Font& font);
+
+// The cursor of a mouse pointer setting; nullopt for the default (the widget's own).
+std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureRef& icon);
+
+}  // namespace platqt

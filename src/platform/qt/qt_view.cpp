@@ -1,0 +1,594 @@
+#include "platform/qt/qt_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/widgets.h"
+
+namespace platqt {
+
+using plat::ControlKind;
+
+namespace {
+
+// Calls into the model that started from a Qt event handler. A form unloaded by such a
+// call must not delete its widgets at once: one of them may be delivering that event.
+int inputDepth = 0;
+// While a form repaints in the middle of a handler, timer ticks wait: a tick would run a
+// handler inside another one, which the program never expects.
+int refreshing = 0;
+
+bool isLightweight(ControlKind k) { return k == ControlKind::Label || k == ControlKind::Image; }
+
+Qt::Alignment toAlignment(plat::Alignment a) {
+    switch (a) {
+    case plat::Alignment::Left: return Qt::AlignLeft;
+    case plat::Alignment::Right: return Qt::AlignRight;
+    case plat::Alignment::Center: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// The palette roles a control's back and fore colours paint.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> rolesOf(ControlKind k) {
+    switch (k) {
+    case ControlKind::TextBox: return {QPalette::Base, QPalette::Text};
+    case ControlKind::CommandButton: return {QPalette::Button, QPalette::ButtonText};
+    default: return {QPalette::Window, QPalette::WindowText};
+    }
+}
+
+Qt::WindowFlags flagsOf(const plat::Form& form) {
+    Qt::WindowFlags f;
+    switch (form.borderStyle()) {
+    case plat::BorderStyle::None: f = Qt::Window | Qt::FramelessWindowHint; break;
+    case plat::BorderStyle::Sizable: f = Qt::Window; break;
+    case plat::BorderStyle::FixedDialog:
+        f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case plat::BorderStyle::ToolWindow:
+        f = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    // Window managers leave tool windows out of the taskbar.
+    if (!form.showInTaskbar()) f = (f & ~Qt::WindowType_Mask) | Qt::Tool;
+    return f;
+}
+
+}  // namespace
+
+template <class Call>
+bool QtView::send(Call&& call) {
+    QPointer<QtView> self(this);
+    struct Depth {
+        Depth() { ++inputDepth; }
+        ~Depth() { --inputDepth; }
+    } depth;
+    call();
+    return !self.isNull();
+}
+
+QtView::QtView(plat::Form& form) : form_(form), app_(form.app()), window_(new QWidget) {
+    window_->setObjectName(qs(form.name()));
+    window_->setAutoFillBackground(true);
+    window_->installEventFilter(this);
+    items_.reserve(form.controls().size());
+    for (plat::Control* c : form.controls()) create(*c);
+    // The window's size first: a toolbar takes its width from it.
+    applyWindow();
+    for (Item& item : items_) apply(item);
+    stack();
+    orderTabs();
+}
+
+QtView::~QtView() {
+    dying_ = true;
+    // The form may be gone already (the program takes its windows down first): touch
+    // nothing of it here.
+    for (Item& item : items_)
+        if (item.timer) item.timer->stop();
+    if (!window_) return;
+    window_->hide();
+    if (inputDepth > 0)
+        window_->deleteLater();
+    else
+        delete window_.data();
+}
+
+QWidget* QtView::widget(const plat::Control& control) const {
+    auto it = indexOf_.find(&control);
+    return it == indexOf_.end() ? nullptr : items_[it->second].widget;
+}
+
+QWidget* QtView::parentWidget(const plat::Control& control) {
+    if (!control.container()) return window_;
+    if (!indexOf_.count(control.container())) create(*control.container());
+    QWidget* w = widget(*control.container());
+    return w ? w : window_.data();
+}
+
+int QtView::insetOf(const plat::Control* container) const {
+    // A picture box's children are placed inside its border.
+    if (!container || container->kind() != ControlKind::PictureBox) return 0;
+    auto* w = static_cast<PictureWidget*>(widget(*container));
+    return w ? w->inset() : 0;
+}
+
+void QtView::create(plat::Control& c) {
+    if (indexOf_.count(&c)) return;
+    QWidget* parent = parentWidget(c);
+    Item item;
+    item.control = &c;
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        auto& box = static_cast<plat::TextBox&>(c);
+        // Only the player's edits: the model's own writes come back through apply().
+        connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
+            if (send([&] { app_.typeText(box, text.toStdString()); })) controlChanged(box);
+        });
+        w = edit;
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        connect(button, &QPushButton::clicked, this, [this, &c] { send([&] { app_.click(c); }); });
+        w = button;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        w = label;
+        break;
+    }
+    case ControlKind::Image: w = new PictureWidget(parent, false); break;
+    case ControlKind::PictureBox: w = new PictureWidget(parent, true); break;
+    case ControlKind::OptionButton: {
+        auto* option = new QRadioButton(parent);
+        // The model keeps the group: Qt's own toggling is undone by the re-apply.
+        option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, this, [this, &c] {
+            if (send([&] { app_.click(c); })) controlChanged(c);
+        });
+        w = option;
+        break;
+    }
+    case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::Timer: {
+        auto& timer = static_cast<plat::Timer&>(c);
+        item.timer = new QTimer(this);
+        connect(item.timer, &QTimer::timeout, this, [this, &timer] {
+            if (!refreshing) send([&] { app_.tick(timer); });
+        });
+        break;
+    }
+    case ControlKind::Toolbar: {
+        auto* bar = new ToolbarWidget(parent);
+        auto& model = static_cast<plat::Toolbar&>(c);
+        connect(bar, &ToolbarWidget::buttonClicked, this, [this, &model](int index) {
+            if (index <= model.buttonCount()) send([&] { app_.toolbarClick(model.button(index)); });
+        });
+        w = bar;
+        break;
+    }
+    case ControlKind::Slider: {
+        auto* slider = new QSlider(parent);
+        auto& model = static_cast<plat::Slider&>(c);
+        // apply() blocks the signals, so this is the player moving the thumb.
+        connect(slider, &QSlider::valueChanged, this, [this, &model](int value) {
+            if (send([&] { app_.scroll(model, value); })) controlChanged(model);
+        });
+        w = slider;
+        break;
+    }
+    case ControlKind::ImageList:
+    case ControlKind::SoundPlayer: break;
+    }
+    if (w) {
+        w->setObjectName(qs(c.name()));
+        w->installEventFilter(this);
+        controlOf_[w] = &c;
+    }
+    item.widget = w;
+    indexOf_[&c] = items_.size();
+    items_.push_back(std::move(item));
+}
+
+void QtView::stack() {
+    // Labels and images lie beneath the windowed controls; within each layer a control
+    // declared later lies in front.
+    for (bool windowed : {false, true})
+        for (Item& item : items_)
+            if (item.widget && plat::isWindowed(item.control->kind()) == windowed) item.widget->raise();
+}
+
+void QtView::orderTabs() {
+    std::vector<Item*> order;
+    for (Item& item : items_)
+        if (item.widget && item.control->isFocusable()) order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Item* a, const Item* b) { return a->control->tabIndex() < b->control->tabIndex(); });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+}
+
+void QtView::controlChanged(plat::Control& control) {
+    if (dying_) return;
+    auto it = indexOf_.find(&control);
+    if (it != indexOf_.end()) apply(items_[it->second]);
+}
+
+void QtView::apply(Item& item) {
+    if (item.timer) return applyTimer(item);
+    if (!item.widget) return;
+    plat::Control& c = *item.control;
+    QWidget* w = item.widget;
+    const int inset = insetOf(c.container());
+    QRect r(px(c.left()) + inset, px(c.top()) + inset, px(c.width()), px(c.height()));
+
+    switch (c.kind()) {
+    case ControlKind::TextBox: {
+        auto& box = static_cast<plat::TextBox&>(c);
+        auto* edit = static_cast<QLineEdit*>(w);
+        const QString text = qs(box.text());
+        // Only a real difference: setting the same text would move the player's cursor.
+        if (edit->text() != text) edit->setText(text);
+        edit->setReadOnly(box.readOnly());
+        edit->setFrame(box.border());
+        edit->setAlignment(toAlignment(c.alignment()) | Qt::AlignVCenter);
+        break;
+    }
+    case ControlKind::CommandButton:
+        static_cast<QPushButton*>(w)->setText(qs(static_cast<plat::CommandButton&>(c).caption()));
+        break;
+    case ControlKind::Label: {
+        auto& model = static_cast<plat::Label&>(c);
+        auto* label = static_cast<QLabel*>(w);
+        label->setText(qs(model.caption()));
+        label->setAlignment(toAlignment(c.alignment()) | Qt::AlignTop);
+        label->setWordWrap(!model.autoSize());
+        label->setFrameStyle(!c.border() ? QFrame::NoFrame
+                                         : c.flat() ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
+        label->setAutoFillBackground(!c.transparent());
+        break;
+    }
+    case ControlKind::Image:
+    case ControlKind::PictureBox: {
+        auto* picture = static_cast<PictureWidget*>(w);
+        const plat::PictureRef& ref = c.kind() == ControlKind::Image ? static_cast<plat::Image&>(c).picture()
+                                                                     : static_cast<plat::PictureBox&>(c).picture();
+        if (ref != item.picture) {
+            item.picture = ref;
+            picture->setPixmap(ref ? QPixmap::fromImage(toImage(*ref)) : QPixmap());
+        }
+        using B = PictureWidget::Border;
+        const bool sunken = c.kind() == ControlKind::PictureBox && !c.flat();
+        picture->setBorder(!c.border() ? B::None : sunken ? B::Sunken : B::Line);
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto& model = static_cast<plat::OptionButton&>(c);
+        auto* option = static_cast<QRadioButton*>(w);
+        QSignalBlocker block(option);
+        option->setText(qs(model.caption()));
+        option->setChecked(model.value());
+        option->setAutoFillBackground(true);
+        break;
+    }
+    case ControlKind::Frame: {
+        auto* frame = static_cast<QGroupBox*>(w);
+        frame->setTitle(qs(static_cast<plat::Frame&>(c).caption()));
+        frame->setFlat(!c.border());
+        frame->setAutoFillBackground(true);
+        break;
+    }
+    case ControlKind::Toolbar:
+        // A toolbar without a width of its own runs across its window.
+        if (r.width() <= 0) r.setWidth(w->parentWidget()->width() - r.left());
+        w->setGeometry(r);
+        applyToolbar(static_cast<plat::Toolbar&>(c), w);
+        break;
+    case ControlKind::Slider: {
+        auto& model = static_cast<plat::Slider&>(c);
+        auto* slider = static_cast<QSlider*>(w);
+        QSignalBlocker block(slider);
+        const bool vertical = model.orientation() == plat::Orientation::Vertical;
+        slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+        // The platform's vertical slider has its minimum at the top, and its arrow keys
+        // move the thumb the way they point.
+        slider->setInvertedAppearance(vertical);
+        slider->setInvertedControls(vertical);
+        slider->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+        slider->setTickInterval(1);
+        slider->setPageStep(5);
+        slider->setRange(model.min(), model.max());
+        slider->setValue(model.value());
+        break;
+    }
+    default: break;
+    }
+
+    applyLook(item);
+    if (c.kind() == ControlKind::Label && static_cast<plat::Label&>(c).autoSize()) r.setSize(w->sizeHint());
+    // An image without stretching takes the size of its picture, as the platform's did.
+    if (c.kind() == ControlKind::Image && item.picture)
+        r.setSize(QSize(item.picture->width, item.picture->height) + QSize(2, 2) * (c.border() ? 1 : 0));
+    // Our fonts run a little wider than the design's: an option's caption is never cut.
+    if (c.kind() == ControlKind::OptionButton) r.setWidth(std::max(r.width(), w->sizeHint().width()));
+    w->setGeometry(r);
+    w->setVisible(c.visible());
+    applyFocus(item);
+}
+
+void QtView::applyLook(Item& item) {
+    plat::Control& c = *item.control;
+    QWidget* w = item.widget;
+    // Labels and images stay enabled for Qt, so that their clicks still reach the model,
+    // which ignores those of a disabled control; a disabled label only looks grey.
+    w->setEnabled(isLightweight(c.kind()) || c.enabled());
+    // An empty tooltip shows nothing.
+    w->setToolTip(qs(c.toolTipText()));
+    w->setFont(toFont(c.font()));
+
+    const auto [backRole, foreRole] = rolesOf(c.kind());
+    QPalette pal = QApplication::palette();
+    pal.setColor(backRole, toColor(c.backColor()));
+    // Disabled controls keep the style's grey text, a disabled label included.
+    QColor fore = toColor(c.foreColor());
+    if (c.kind() == ControlKind::Label && !c.enabled()) fore = pal.color(QPalette::Disabled, foreRole);
+    pal.setColor(QPalette::Active, foreRole, fore);
+    pal.setColor(QPalette::Inactive, foreRole, fore);
+    // A disabled text box only shows what the program writes into it (the high-score
+    // lists): it keeps its colours, readable.
+    if (c.kind() == ControlKind::TextBox) pal.setColor(QPalette::Disabled, foreRole, fore);
+    if (c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::Frame) {
+        pal.setColor(QPalette::Active, QPalette::ButtonText, fore);
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, fore);
+    }
+    w->setPalette(pal);
+
+    if (auto cursor = toCursor(c.mousePointer(), c.mouseIcon()))
+        w->setCursor(*cursor);
+    else
+        w->unsetCursor();
+
+    if (c.isFocusable()) w->setFocusPolicy(c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    else if (c.kind() != ControlKind::Frame)
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+void QtView::applyFocus(Item& item) {
+    QWidget* w = item.widget;
+    if (form_.activeControl() != item.control || !window_->isVisible()) return;
+    if (w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtView::applyTimer(Item& item) {
+    const plat::Control& c = *item.control;
+    const int interval = static_cast<const plat::Timer&>(c).interval();
+    const bool run = c.enabled() && interval > 0;
+    if (run == item.timerRunning && interval == item.timerInterval) return;
+    // Enabling a timer again, or giving it a new interval, starts its wait afresh.
+    item.timerRunning = run;
+    item.timerInterval = interval;
+    item.timer->stop();
+    if (run) item.timer->start(interval);
+}
+
+void QtView::applyToolbar(plat::Toolbar& bar, QWidget* widget) {
+    std::vector<ToolbarWidget::Entry> entries;
+    const plat::ImageList* list = bar.imageList;
+    const QSize iconSize = list ? QSize(list->imageWidth, list->imageHeight) : QSize(16, 16);
+    for (int i = 1; i <= bar.buttonCount(); ++i) {
+        const plat::ToolbarButton& b = bar.button(i);
+        ToolbarWidget::Entry e;
+        e.separator = b.style() == plat::ToolbarButtonStyle::Separator;
+        e.toolTip = qs(b.toolTipText());
+        e.pressed = b.value() == 1;
+        if (list && b.image() >= 1 && b.image() <= list->count() && list->image(b.image()))
+            e.icon = QIcon(QPixmap::fromImage(
+                maskedImage(*list->image(b.image()), list->maskColor, iconSize.width(), iconSize.height())));
+        entries.push_back(std::move(e));
+    }
+    static_cast<ToolbarWidget*>(widget)->setEntries(entries, QSize(px(bar.buttonWidth), px(bar.buttonHeight)),
+                                                   iconSize);
+}
+
+void QtView::formChanged() {
+    if (!dying_) applyWindow();
+}
+
+void QtView::applyWindow() {
+    window_->setWindowTitle(qs(form_.caption()));
+    if (form_.icon() != icon_) {
+        icon_ = form_.icon();
+        window_->setWindowIcon(icon_ ? QIcon(QPixmap::fromImage(toImage(*icon_))) : QIcon());
+    }
+    window_->setFont(toFont(form_.font()));
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, toColor(form_.backColor()));
+    window_->setPalette(pal);
+
+    const Qt::WindowFlags flags = flagsOf(form_);
+    if (flags != flags_) {
+        const bool shown = window_->isVisible();
+        window_->setWindowFlags(flags);  // hides the window
+        flags_ = flags;
+        if (shown) window_->show();
+    }
+    // Size and place only what the program changed, so a player's resizing and moving
+    // of a sizable window stands.
+    const QSize size(px(form_.clientWidth()), px(form_.clientHeight()));
+    const bool fixed = form_.borderStyle() != plat::BorderStyle::Sizable;
+    if (size != size_ || fixed != fixedSize_) {
+        size_ = size;
+        fixedSize_ = fixed;
+        if (fixed) {
+            window_->setFixedSize(size);
+        } else {
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            window_->resize(size);
+        }
+        for (Item& item : items_)
+            if (item.control->kind() == ControlKind::Toolbar) apply(item);
+    }
+    if (form_.startUpPosition() == plat::StartUpPosition::Manual) {
+        const QPoint at(px(form_.left()), px(form_.top()));
+        if (at != position_) {
+            position_ = at;
+            placed_ = true;
+            // The client area goes there; the frame sits around it.
+            window_->setGeometry(QRect(at, window_->size()));
+        }
+    }
+
+    if (form_.visible() && !window_->isVisible())
+        showWindow();
+    else if (!form_.visible() && window_->isVisible())
+        window_->hide();
+}
+
+void QtView::showWindow() {
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(), window_->size());
+            r.moveCenter(screen->availableGeometry().center());
+            window_->setGeometry(r);
+        }
+    }
+    window_->show();
+    window_->activateWindow();
+    for (Item& item : items_)
+        if (item.widget) applyFocus(item);
+}
+
+void QtView::refresh() {
+    if (dying_ || !window_ || !window_->isVisible()) return;
+    ++refreshing;
+    // A window shown a moment ago can only be drawn once the window system has mapped it.
+    QElapsedTimer waited;
+    waited.start();
+    while (window_->windowHandle() && !window_->windowHandle()->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    window_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --refreshing;
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (dying_) return false;
+    const QEvent::Type type = event->type();
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                         type == QEvent::MouseButtonDblClick;
+    if (watched == window_) {
+        if (type == QEvent::Close) {
+            // The close box asks the program; it hides or unloads the form, or keeps it.
+            event->ignore();
+            send([&] { app_.closeBox(form_); });
+            return true;
+        }
+        if (isMouse) return mouse(nullptr, window_, event);
+        if (type == QEvent::KeyPress) return key(nullptr, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+    auto it = controlOf_.find(watched);
+    if (it == controlOf_.end()) return false;
+    plat::Control& c = *it->second;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (c.kind()) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::PictureBox:
+    case ControlKind::Frame:
+        if (isMouse) return mouse(&c, w, event);
+        break;
+    case ControlKind::TextBox:
+        // The box's own editing goes on as well.
+        if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            w->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            return !send([&] { app_.click(c); });
+        break;
+    default: break;
+    }
+    if (type == QEvent::KeyPress && c.isFocusable()) return key(&c, static_cast<QKeyEvent*>(event));
+    if (type == QEvent::FocusIn && c.isFocusable() && !c.hasFocus()) {
+        // The player moved the focus (Tab, a click): the form remembers it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            c.setFocus();
+    }
+    return false;
+}
+
+bool QtView::mouse(plat::Control* control, QWidget* widget, QEvent* event) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (me->button() != Qt::LeftButton) return true;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: pressed_ = widget; return true;
+    // The platform reports the second click of a double click as a double click only.
+    case QEvent::MouseButtonDblClick: pressed_ = nullptr; return true;
+    default: break;
+    }
+    const bool clicked = pressed_ == widget && widget->rect().contains(me->position().toPoint());
+    pressed_ = nullptr;
+    if (clicked) send([&] { control ? app_.click(*control) : app_.clickForm(form_); });
+    return true;
+}
+
+bool QtView::key(plat::Control* control, QKeyEvent* event) {
+    const QString text = event->text();
+    const int k = event->key();
+    if (text.isEmpty() || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Delete ||
+        (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int code = (k == Qt::Key_Return || k == Qt::Key_Enter) ? 13 : int(text.at(0).unicode());
+    if (!control) {
+        // Keys come to the window itself only when none of its controls has the focus;
+        // those that arrive from a focused control were handled there.
+        QWidget* focus = window_->focusWidget();
+        if (focus && focus != window_ && controlOf_.count(focus)) return false;
+        send([&] { app_.keyPress(form_, code); });
+        return true;
+    }
+    // Enter on a focused button presses it, as everywhere on the platform.
+    if (code == 13 && control->kind() == ControlKind::CommandButton) {
+        send([&] { app_.click(*control); });
+        return true;
+    }
+    if (!send([&] { app_.keyPress(*control, code); })) return true;
+    // Enter is the key handler's alone; other characters go on into the text box.
+    return code == 13 && control->kind() == ControlKind::TextBox;
+}
+
+std::unique_ptr<plat::FormView> makeView(plat::Form& form) { return std::make_unique<QtView>(form); }
+
+void install(plat::Application& app) {
+    app.viewFactory = makeView;
+    // The program, not the last window closed, decides when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.onEnded = [] {
+        // Queued, so that an end before the event loop runs still stops it once it does.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); },
+                                  Qt::QueuedConnection);
+    };
+}
+
+}  // namespace platqt

@@ -1,0 +1,90 @@
+#pragma once
+// The Qt view of the platform model: a top-level widget per form and a child widget per
+// control, kept in step through the model's notifications. Widgets hold no state of the
+// game; every click, key, scroll and timer tick goes back through the dispatcher.
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <QSize>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/application.h"
+
+class QKeyEvent;
+class QTimer;
+class QWidget;
+
+namespace platqt {
+
+class QtView final : public QObject, public plat::FormView {
+public:
+    explicit QtView(plat::Form& form);
+    ~QtView() override;
+
+    void formChanged() override;
+    void controlChanged(plat::Control& control) override;
+    void refresh() override;
+
+    QWidget* window() const { return window_; }
+    // The widget that shows a control; null for those that show nothing.
+    QWidget* widget(const plat::Control& control) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Item {
+        plat::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QTimer* timer = nullptr;
+        // What was last handed to Qt, so that unchanged pictures and timers are left alone.
+        plat::PictureRef picture;
+        bool timerRunning = false;
+        int timerInterval = 0;
+    };
+
+    void create(plat::Control& control);
+    QWidget* parentWidget(const plat::Control& control);
+    int insetOf(const plat::Control* container) const;
+    void stack();
+    void orderTabs();
+    void apply(Item& item);
+    void applyLook(Item& item);
+    void applyTimer(Item& item);
+    void applyToolbar(plat::Toolbar& bar, QWidget* widget);
+    void applyFocus(Item& item);
+    void applyWindow();
+    void showWindow();
+    bool mouse(plat::Control* control, QWidget* widget, QEvent* event);
+    bool key(plat::Control* control, QKeyEvent* event);
+    // Runs a call into the model; false when the view is gone once it returns (the call
+    // may have unloaded the form).
+    template <class Call>
+    bool send(Call&& call);
+
+    plat::Form& form_;
+    plat::Application& app_;
+    QPointer<QWidget> window_;
+    std::vector<Item> items_;  // in declaration order
+    std::unordered_map<const plat::Control*, std::size_t> indexOf_;
+    std::unordered_map<const QObject*, plat::Control*> controlOf_;
+    QObject* pressed_ = nullptr;  // where the left mouse button went down
+    plat::PictureRef icon_;
+    Qt::WindowFlags flags_;
+    QSize size_;
+    bool fixedSize_ = false;
+    QPoint position_{-1, -1};
+    bool placed_ = false;
+    bool dying_ = false;
+};
+
+std::unique_ptr<plat::FormView> makeView(plat::Form& form);
+
+// Lets the Qt windows follow the program: a view for every form it creates, and the end
+// of the event loop when the program ends. Call with the QApplication in place.
+void install(plat::Application& app);
+
+}  // namespace platqt

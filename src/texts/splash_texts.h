@@ -1,0 +1,19 @@
+#pragma once
+// The texts of the splash and about window, and the one measure of it that differs
+// between the editions.
+#include "texts/edition.h"
+
+namespace texts {
+
+struct SplashTexts {
+    const char* companyProduct;  // lblCompanyProduct
+    int companyProductWidth;     // twips: the English line is shorter
+    const char* productDesign;   // lblProductName before the load writes the title
+    const char* platform;        // lblPlatform
+    const char* versionDesign;   // lblVersion before the load writes the version line
+    const char* versionPrefix;   // the version line's first word and its blank
+};
+
+const SplashTexts& splashTexts(Edition e);
+
+}  // namespace texts

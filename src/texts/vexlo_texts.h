@@ -1,0 +1,41 @@
+#pragma once
+// The main window's texts as designed, and the English edition's own position of the
+// rolls meter (its captions are wider, so the meter sits a little further right).
+#include <array>
+
+#include "texts/edition.h"
+
+namespace texts {
+
+// Texts that are the same in both editions: the caption of the main window and of the
+// setup dialog, and the labels of the upper sum and the bonus.
+inline constexpr const char* WindowCaption = "Plenta Vexlo 4.0";
+inline constexpr const char* SumCaption = "Sum";
+inline constexpr const char* BonusCaption = "Bonus";
+
+struct VexloTexts {
+    // The twenty rows, top to bottom: the caption and tooltip that each row's button and
+    // label share. The six upper rows share one tooltip, which their boxes carry too.
+    std::array<const char*, 20> rowCaptions;
+    std::array<const char*, 20> rowTips;
+    const char* upperSumTip;   // the running upper sum and its label "Sum"
+    const char* bonusTip;      // the bonus box and its label "Bonus"
+    const char* totalCaption;  // the label of the grand total
+    const char* totalTip;      // the running total and its label
+    const char* rollCaption;
+    const char* rollTip;
+    const char* undoCaption;
+    const char* undoTip;
+    const char* doneCaption;
+    const char* doneTip;
+    const char* participantsTip;
+    const char* currentPlayerTip;
+    // The turn greeting: as designed and in a one-player game, and with several players.
+    const char* greeting;
+    const char* turnGreeting;
+    int rollsMeterLeft;
+};
+
+const VexloTexts& vexloTexts(Edition e);
+
+}  // namespace texts

@@ -1,0 +1,82 @@
+// The desktop's services: message boxes as the player sees and answers them, the random
+// source's range, and silence where a sound file is missing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/qt_services.h"
+
+namespace {
+
+QApplication& qtApplication() {
+    static int argc = 1;
+    static char name[] = "plenta_qt_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    return *static_cast<QApplication*>(QApplication::instance());
+}
+
+struct Seen {
+    QString text, title, defaultText;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Looks at the message box once it is open and presses Enter's button, its default.
+void answerWithDefault(Seen& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        seen.defaultText = box->defaultButton()->text();
+        box->defaultButton()->click();
+    });
+}
+
+}  // namespace
+
+TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
+    qtApplication();
+    platqt::QtServices services;
+    services.setButtonTexts("OK", "Ja", "Nei");
+    Seen seen;
+    answerWithDefault(seen);
+    const plat::MsgResult answer =
+        services.messageBox({"Nullstille <b>listene</b>?", plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, "Liste"});
+    EXPECT_EQ(answer, plat::MsgResult::No);
+    EXPECT_EQ(seen.text, "Nullstille <b>listene</b>?");
+    EXPECT_EQ(seen.title, "Liste");
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.defaultText, "Nei");
+    EXPECT_TRUE(seen.buttons.contains("Ja") && seen.buttons.contains("Nei") && seen.buttons.size() == 2);
+
+    answerWithDefault(seen);
+    EXPECT_EQ(services.messageBox({"Ferdig", plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, "T"}),
+              plat::MsgResult::OK);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.defaultText, "OK");
+}
+
+TEST(QtServices, RandomStaysBelowOneAndAMissingSoundIsSilent) {
+    qtApplication();
+    platqt::QtServices services;
+    services.seedRandom(42);
+    for (int i = 0; i < 10000; ++i) {
+        const double r = services.random();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+    int player = 0;
+    plat::SoundOutput& sound = services.sound();
+    sound.open(&player, services.currentDirectory() / "no-such-sound.wav");
+    sound.play(&player);
+    sound.rewind(&player);
+    sound.close(&player);
+    sound.play(&player);
+}

@@ -1,0 +1,90 @@
+// The real main window on the offscreen platform: "Kast" pressed on screen, the roll
+// clock's own timer ticking, and the dice as the player sees them, frame and landing.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "dice/dice_model.h"
+#include "platform/qt/qt_view.h"
+#include "support/setup_fixture.h"
+
+namespace {
+
+QApplication& qtApplication() {
+    static int argc = 1;
+    static char name[] = "plenta_qt_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    return *static_cast<QApplication*>(QApplication::instance());
+}
+
+void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class RollOnScreen : public testing_support::GameFixture {
+protected:
+    RollOnScreen() {
+        qtApplication();
+        platqt::install(program);
+        services.dir.write("HITLISTE.DAT", testing_support::emptyHighScoreRecord());
+        launch();
+        program.typeText(start().Spiller_A, "Kari");
+        program.click(start().Command1);
+        v = &vexlo();
+    }
+
+    platqt::QtView& view() { return *dynamic_cast<platqt::QtView*>(v->view()); }
+
+    // Whether the screen shows the picture at the die's place, pixel for pixel (the
+    // transparent corners aside).
+    bool screenShows(const plat::Image& die, const plat::Picture& picture) {
+        QImage shot = view().window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint origin = view().widget(die)->mapTo(view().window(), QPoint(0, 0));
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                plat::Pixel p = picture.at(x, y);
+                if ((p >> 24) == 0) continue;
+                if ((shot.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFFu) != (p & 0xFFFFFFu)) return false;
+            }
+        return true;
+    }
+
+    forms::VexloForm* v = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RollOnScreen, KastAnimatesTheDiceOnTheRollClockAndTheyLandOnTheirNewFaces) {
+    ASSERT_TRUE(view().window()->isVisible());
+
+    services.queueDice({1, 6, 5, 5, 6, 3});  // die 1 turns all the way round
+    auto* kast = qobject_cast<QAbstractButton*>(view().widget(v->Command21));
+    ASSERT_NE(kast, nullptr);
+    kast->click();
+    ASSERT_TRUE(v->Timer1.enabled());
+    wait(10);
+    EXPECT_TRUE(screenShows(v->Ramme1, *v->r1_5.picture())) << "the first frame of the turn";
+
+    QElapsedTimer clock;
+    clock.start();
+    while (v->Timer1.enabled() && clock.elapsed() < 5000) wait(20);
+    ASSERT_FALSE(v->Timer1.enabled()) << "the roll did not end";
+    wait(10);
+
+    const int landed[] = {1, 6, 5, 5, 6, 3};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(dice::shows(v->die(k), v->facePicture(landed[k - 1]))) << "die " << k;
+        EXPECT_TRUE(screenShows(v->die(k), *v->facePicture(landed[k - 1]).picture())) << "die " << k;
+    }
+    EXPECT_TRUE(kast->isEnabled());
+    EXPECT_TRUE(view().widget(v->Command7)->font().italic()) << "two pairs are marked";
+}

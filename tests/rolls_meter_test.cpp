@@ -1,0 +1,84 @@
+// The rolls meter follows the rolls in hand; dragging it only scolds the player.
+#include <gtest/gtest.h>
+
+#include "support/dice_fixture.h"
+
+using testing_support::DiceFixture;
+
+namespace {
+
+const char* const FitsNb = "Denne måleren viser hvor mange kast man har til rådighet. Du får tre nye for hver omgang ";
+const char* const FullNb = "Selv om du har sprengt skalaen mister du ingen kast.";
+const char* const DraggedNb = "Ikke prøv jukse! (det går ikke)";
+
+struct MeterCase {
+    const char* count;
+    int value;
+    const char* tip;
+};
+
+class RollsMeter : public DiceFixture {};
+
+class EnglishRollsMeter : public DiceFixture {
+protected:
+    EnglishRollsMeter() : DiceFixture(texts::Edition::English) {}
+};
+
+}  // namespace
+
+TEST_F(RollsMeter, ShowsTwentyThreeMinusTheCountAndTopsOutAboveTwentyThree) {
+    const MeterCase cases[] = {
+        {"3", 20, FitsNb}, {"0", 23, FitsNb}, {"23", 0, FitsNb}, {"24", 0, FullNb},
+        {"30", 0, FullNb}, {"22", 1, FitsNb}, {"12", 11, FitsNb},
+    };
+    for (const auto& c : cases) {
+        v->Text97.setText(c.count);
+        EXPECT_EQ(v->Gauge1.value(), c.value) << "count " << c.count;
+        EXPECT_EQ(v->Gauge1.toolTipText(), c.tip) << "count " << c.count;
+    }
+}
+
+TEST_F(EnglishRollsMeter, SpeaksEnglish) {
+    v->Text97.setText("24");
+    EXPECT_EQ(v->Gauge1.toolTipText(), "You will not loose any rolls, even if the meter has reached its limit. ");
+    v->Text97.setText("5");
+    EXPECT_EQ(v->Gauge1.toolTipText(),
+              "This meter show you how many throws you can use. You will get three new ones at every new turn ");
+    program.scroll(v->Gauge1, 2);
+    EXPECT_EQ(v->Gauge1.toolTipText(), "Don't try to cheat. It's no use!");
+}
+
+TEST_F(RollsMeter, DraggingChangesOnlyTheTooltipUntilTheCountNextChanges) {
+    program.scroll(v->Gauge1, 5);
+    EXPECT_EQ(v->Gauge1.toolTipText(), DraggedNb);
+    EXPECT_EQ(v->Gauge1.value(), 5);
+    EXPECT_EQ(v->Text97.text(), "3");
+
+    // Writing the count the box already holds runs nothing: the meter stays as dragged.
+    v->Text97.setText("3");
+    EXPECT_EQ(v->Gauge1.value(), 5);
+    EXPECT_EQ(v->Gauge1.toolTipText(), DraggedNb);
+
+    // The roll still takes its roll from the real count.
+    services.queueDice({1, 2, 3, 4, 5, 6});
+    roll();
+    EXPECT_EQ(v->Text97.text(), "2");
+    EXPECT_EQ(v->Gauge1.value(), 21);
+    EXPECT_EQ(v->Gauge1.toolTipText(), FitsNb);
+}
+
+TEST_F(RollsMeter, CountsBeyondTheScaleAreKeptAndShownAgainOnceTheyFit) {
+    v->Text97.setText("24");
+    services.queueDice({1, 2, 3, 4, 5, 6});
+    roll();
+    EXPECT_EQ(v->Text97.text(), "23");
+    EXPECT_EQ(v->Gauge1.value(), 0);
+    EXPECT_EQ(v->Gauge1.toolTipText(), FitsNb);
+}
+
+TEST_F(RollsMeter, ACountThatIsNoNumberStopsTheProgramWithTheRunTimeError) {
+    program.dispatch([&] { v->Text97.setText("x"); });
+    EXPECT_TRUE(program.ended());
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.back().icon, plat::MsgIcon::Critical);
+}

@@ -1,0 +1,211 @@
+// Start-up and shut-down: the main window's load in its order, every way the program
+// ends and whether the lists were saved, the date messages and the run-time error message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "game/shutdown.h"
+#include "support/highscore_support.h"
+#include "texts/program_texts.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Follows what a screen would show: windows created, shown, hidden, repainted at once.
+class RecordingView : public plat::FormView {
+public:
+    RecordingView(plat::Form& form, std::vector<std::string>& log) : form_(form), log_(log) {
+        log_.push_back(form.name() + " created");
+    }
+    void formChanged() override {
+        if (form_.visible() == shown_) return;
+        shown_ = form_.visible();
+        log_.push_back(form_.name() + (shown_ ? " shown" : " hidden"));
+    }
+    void controlChanged(plat::Control& c) override {
+        if (c.name() == "Text97") log_.push_back("Text97=" + static_cast<plat::TextBox&>(c).text());
+    }
+    void refresh() override { log_.push_back(form_.name() + " refresh"); }
+
+private:
+    plat::Form& form_;
+    std::vector<std::string>& log_;
+    bool shown_ = false;
+};
+
+class Startup : public StartedGame {};
+
+TEST_F(Startup, TheLoadShowsTheSplashReadsTheListsAppliesTheSoundAndClosesTheSplash) {
+    services.dir.write("HITLISTE.DAT", recordLine({{field::sum(1), "250"},
+                                                   {field::Lyd, "Lyd"},
+                                                   {field::dagensSum(1), "120"},
+                                                   {field::Datoen, "12.12.2026"}}));
+    std::vector<std::string> log;
+    program.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
+    startAs("Ola");
+
+    std::vector<std::string> load(log.begin(), std::find(log.begin(), log.end(), "frmSplash hidden") + 1);
+    EXPECT_EQ(load, (std::vector<std::string>{"Start created", "Start shown", "VEXLO created", "frmSplash created",
+                                              "frmSplash shown", "frmSplash refresh", "Text97=3", "HitListe created",
+                                              "frmSplash hidden"}));
+    EXPECT_FALSE(program.splashExists());
+    EXPECT_TRUE(vexlo().visible());
+    EXPECT_FALSE(hitListe().visible());
+    EXPECT_EQ(hitListe().Sum1.text(), "250");
+
+    // The sound setting came after the read: the stored "Lyd" is on the toolbar, and the
+    // read's write of row 1 was not applauded.
+    EXPECT_EQ(toolbarButton("Lydpå").value(), 1);
+    EXPECT_TRUE(services.recorder.played().empty());
+
+    std::vector<std::string> opened;
+    for (const auto& e : services.recorder.events)
+        if (e.command == "open") opened.push_back(e.file);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Pop.WAV", "Terning.WAV", "Applaus.WAV"}));
+    for (plat::SoundPlayer* p : {&hitListe().MMControl1, &hitListe().MMControl2, &hitListe().MMControl3}) {
+        EXPECT_EQ(p->deviceType, "WaveAudio");
+        EXPECT_EQ(p->command(), "Open");
+        EXPECT_TRUE(p->isOpen());
+    }
+}
+
+TEST_F(Startup, TheStoredSoundSettingPicksTheToolbarsPressedButton) {
+    struct Case {
+        std::string stored;
+        int on, off;
+        std::string onTip, offTip;
+    };
+    for (const Case& c : {Case{"Lyd", 1, 0, "", "Slå av lyden"}, Case{"IkkeLyd", 0, 1, "Slå på lyden", ""},
+                          Case{"", 0, 0, "", ""}, Case{"lyd", 0, 0, "", ""}, Case{"Lyd ", 0, 0, "", ""}}) {
+        FakeServices s;
+        s.dir.write("HITLISTE.DAT", recordLine({{field::Lyd, c.stored}}));
+        game::Program p(s, texts::Edition::Norwegian);
+        startGame(p, "Ola");
+        auto& bar = p.VEXLO().Toolbar1;
+        EXPECT_EQ(bar.button("Lydpå").value(), c.on) << c.stored;
+        EXPECT_EQ(bar.button("Lydav").value(), c.off) << c.stored;
+        EXPECT_EQ(bar.button("Lydpå").toolTipText(), c.onTip) << c.stored;
+        EXPECT_EQ(bar.button("Lydav").toolTipText(), c.offTip) << c.stored;
+        // An undecided setting is kept as it was until a sound button is clicked.
+        EXPECT_EQ(p.HitListe().Lyd.text(), c.stored);
+    }
+}
+
+// Every way out. A new player has no high-score file, so whether the run saved its lists
+// is whether the file exists afterwards.
+TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
+    using Step = std::function<void(game::Program&)>;
+    auto launch = [](game::Program& p) { p.run(); };
+    auto okAs = [](const std::string& name) {
+        return [name](game::Program& p) {
+            p.typeText(p.Start().Spiller_A, name);
+            p.click(p.Start().Command1);
+        };
+    };
+    auto toolbar = [](const std::string& key) {
+        return [key](game::Program& p) { p.toolbarClick(p.VEXLO().Toolbar1.button(key)); };
+    };
+    auto closeStart = [](game::Program& p) { p.closeBox(p.Start()); };
+    auto cancel = [](game::Program& p) { p.click(p.Start().Command2); };
+    struct Case {
+        const char* way;
+        std::vector<Step> steps;
+        bool ended, saved;
+    };
+    const std::vector<Case> cases{
+        {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true},
+        {"the main window's close box", {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }}, true, true},
+        {"the dialog's close box over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart}, true, true},
+        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true},
+        {"the dialog's close box before the first OK", {launch, closeStart}, true, false},
+        {"Avbryt before the first OK", {launch, cancel}, true, true},
+        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true},
+        {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false},
+        {"Avslutt with the list and the about window open",
+         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")}, true, true},
+    };
+    for (const Case& c : cases) {
+        FakeServices s;
+        game::Program p(s, texts::Edition::Norwegian);
+        for (const Step& step : c.steps) step(p);
+        EXPECT_EQ(p.ended(), c.ended) << c.way;
+        EXPECT_EQ(s.dir.exists("HITLISTE.DAT"), c.saved) << c.way;
+        if (c.saved) {
+            EXPECT_EQ(fieldsOf(s.dir.read("HITLISTE.DAT")).size(), 52u) << c.way;
+        }
+        // Only the name check may have spoken: nothing failed on the way.
+        for (const auto& m : s.messages) EXPECT_NE(m.icon, plat::MsgIcon::Critical) << c.way << ": " << m.text;
+    }
+}
+
+TEST_F(Startup, TheDialogsCloseBoxBeforeTheFirstOkNeitherReadsNorCreatesAnything) {
+    launch();
+    program.closeBox(start());
+    EXPECT_TRUE(program.ended());
+    EXPECT_FALSE(program.vexloExists());
+    EXPECT_FALSE(program.hitListeExists());
+}
+
+struct DateCase {
+    texts::Edition edition;
+    std::string listDate;
+    bool ownDateUnreadable;  // the stored date is today's own text
+};
+
+class DateMessages : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DateMessages, AnUnreadableDateStopsTheGameWithTheRightMessageAndSavesNothing) {
+    const DateCase& c = GetParam();
+    FakeServices s;
+    game::Program p(s, c.edition);
+    startGame(p, "Ola");
+    p.HitListe().Datoen.setText(c.listDate);
+    p.dispatch([&] { game::stopOverDates(p.VEXLO()); });
+
+    const auto& t = texts::programTexts(c.edition);
+    ASSERT_EQ(s.messages.size(), 1u);
+    const auto& m = s.messages[0];
+    std::string expected = c.ownDateUnreadable
+                               ? std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail
+                               : std::string(t.formatChanged);
+    EXPECT_EQ(m.text, expected);
+    EXPECT_EQ(m.title, c.edition == texts::Edition::English ? "THE GAME CAN NOT RUN!" : "SPILLET KAN IKKE KJØRES!");
+    EXPECT_EQ(m.icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(m.buttons, plat::MsgButtons::OK);
+    EXPECT_TRUE(p.ended());
+    // No unload ran and nothing was saved.
+    EXPECT_TRUE(p.hitListeExists());
+    EXPECT_FALSE(s.dir.exists("HITLISTE.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, DateMessages,
+                         ::testing::Values(DateCase{texts::Edition::Norwegian, "12.12.2026", true},
+                                           DateCase{texts::Edition::Norwegian, "12/11/2026", false},
+                                           DateCase{texts::Edition::English, "12.12.2026", true},
+                                           DateCase{texts::Edition::English, "", false}));
+
+// A file that is there but cannot be read is no date problem: the platform's own message
+// tells of it in the edition's language, the game stops, and the file is left alone.
+TEST(RuntimeErrors, AnUnreadableListFileStopsWithThePlatformsMessageInTheEditionsLanguage) {
+    struct Case {
+        texts::Edition edition;
+        std::string words, number;
+    };
+    for (const Case& c : {Case{texts::Edition::Norwegian, "Spillet fikk ikke tilgang til en fil.", "(feil 75)"},
+                          Case{texts::Edition::English, "The game could not get at a file.", "(error 75)"}}) {
+        FakeServices s;
+        std::filesystem::create_directory(s.dir.path() / "HitListe.dat");
+        game::Program p(s, c.edition);
+        startGame(p, "Ola");
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_NE(s.messages[0].text.find(c.words + " " + c.number), std::string::npos) << s.messages[0].text;
+        EXPECT_EQ(s.messages[0].title, "PLENTA VEXLO 4.0");
+        EXPECT_TRUE(p.ended());
+        EXPECT_FALSE(p.VEXLO().visible());
+        EXPECT_TRUE(std::filesystem::is_directory(s.dir.path() / "HitListe.dat"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The main window as designed: what lies in front of what, and the hidden pictures the
+// dice are told by.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/setup_fixture.h"
+
+using testing_support::SetupFixture;
+
+namespace {
+
+class MainWindowLayout : public SetupFixture {
+protected:
+    explicit MainWindowLayout(texts::Edition edition = texts::Edition::Norwegian) : SetupFixture(edition) {}
+
+    // The control a player's click at this point of the shown main window reaches.
+    std::string at(int x, int y) {
+        plat::Control* c = vexlo().controlAt(x, y);
+        return c ? c->name() : "";
+    }
+};
+
+class MainWindowLayoutEnglish : public MainWindowLayout {
+protected:
+    MainWindowLayoutEnglish() : MainWindowLayout(texts::Edition::English) {}
+};
+
+TEST_F(MainWindowLayout, IsCreatedInItsDesignState) {
+    forms::VexloForm v(program);  // as designed, before any load
+    EXPECT_EQ(v.caption(), "Plenta Vexlo 4.0");
+    EXPECT_NE(v.icon(), nullptr);
+    EXPECT_EQ(v.Timer1.interval(), 75);
+    EXPECT_FALSE(v.Timer1.enabled());
+    EXPECT_EQ(v.Gauge1.min(), 0);
+    EXPECT_EQ(v.Gauge1.max(), 23);
+    EXPECT_EQ(v.Gauge1.orientation(), plat::Orientation::Vertical);
+    EXPECT_EQ(v.Gauge1.left(), 2730);
+    EXPECT_FALSE(v.Text97.visible());
+    EXPECT_FALSE(v.en.visible());
+    EXPECT_TRUE(v.Picture1.visible());
+    EXPECT_TRUE(v.Command25.visible());
+    EXPECT_EQ(v.IstedenforSSPanel2.caption(), "Tvi, tvi og lykke til");
+    for (plat::Image* d : v.dice()) EXPECT_EQ(d->picture(), nullptr) << d->name();
+    for (plat::TextBox* b : {&v.SpillerA, &v.SpillerD, &v.Text24, &v.Text28}) EXPECT_FALSE(b->visible()) << b->name();
+    for (plat::CommandButton* b : v.rowButtons()) EXPECT_TRUE(b->visible() && b->enabled()) << b->name();
+}
+
+TEST_F(MainWindowLayout, EachFaceAndHeldFaceIsAPictureOfItsOwn) {
+    forms::VexloForm& v = vexlo();
+    std::set<const plat::Picture*> seen;
+    for (int f = 1; f <= 6; ++f) {
+        for (plat::Image* holder : {&v.facePicture(f), &v.heldFacePicture(f)}) {
+            ASSERT_NE(holder->picture(), nullptr) << holder->name();
+            EXPECT_FALSE(holder->visible()) << holder->name();
+            EXPECT_GE(holder->left(), v.clientWidth()) << holder->name();
+            EXPECT_EQ(holder->picture()->width, 32);
+            seen.insert(holder->picture().get());
+        }
+    }
+    EXPECT_EQ(seen.size(), 12u);
+    ASSERT_NE(v.r6x.picture(), nullptr);
+    EXPECT_NE(v.r6x.picture(), v.Pos6.picture());
+    EXPECT_EQ(v.r6x.picture()->pixels, v.Pos6.picture()->pixels);
+}
+
+TEST_F(MainWindowLayout, WhatThePlayerSeesWhereControlsOverlap) {
+    newGame({"Ola"});
+    forms::VexloForm& v = vexlo();
+    ASSERT_TRUE(v.visible());
+    // The running sums hide the stores behind them.
+    EXPECT_EQ(at(2000, 2100), "SumOver");
+    EXPECT_EQ(at(2000, 6400), "Text29");
+    // The standing's left edge lies under the sums, its right edge under the meter.
+    EXPECT_EQ(at(2380, 2100), "SumOver");
+    EXPECT_EQ(at(2500, 2100), "Text30");
+    EXPECT_EQ(at(2740, 2100), "Gauge1");
+    // The toolbar covers the top of the meter.
+    EXPECT_EQ(at(2800, 300), "Toolbar1");
+
+    // The turn panel hides the dice until the first roll.
+    EXPECT_EQ(at(3500, 4400), "Picture1");
+    v.Picture1.setVisible(false);
+    EXPECT_EQ(at(3500, 4400), "Ramme1");
+
+    // A scored row's label shows through where its button was.
+    EXPECT_EQ(at(300, 500), "Command1");
+    v.Command1.setVisible(false);
+    EXPECT_EQ(at(300, 500), "Label6");
+    EXPECT_EQ(v.Label6.caption(), v.Command1.caption());
+    EXPECT_EQ(v.Label6.toolTipText(), v.Command1.toolTipText());
+}
+
+TEST_F(MainWindowLayoutEnglish, TheMeterStandsFurtherRightAndTheTextsAreEnglish) {
+    newGame({"Ola"});
+    forms::VexloForm& v = vexlo();
+    EXPECT_EQ(v.Gauge1.left(), 2760);
+    EXPECT_EQ(at(2740, 2100), "Text30");
+    EXPECT_EQ(v.Command21.caption(), "Roll");
+    EXPECT_EQ(v.Command20.caption(), "Plentavexlo");
+    EXPECT_EQ(v.Label4.caption(), "Total sum");
+    EXPECT_EQ(v.caption(), "Plenta Vexlo 4.0");
+}
+
+}  // namespace
