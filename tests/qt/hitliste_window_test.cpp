@@ -11,19 +11,12 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_view.h"
+#include "support/qt_app.h"
 #include "support/highscore_support.h"
 
 using namespace testing_support;
 
 namespace {
-
-void ensureQApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "plenta_qt_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
 
@@ -56,7 +49,7 @@ bool white(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245
 bool yellow(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }
 
 TEST(QtWindows, TheHighScoreWindowShowsTheListsAndTheMarkerAndTheAboutWindowItsLines) {
-    ensureQApplication();
+    qtApplication();
     FakeServices s;
     s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), "01.12.2026"},
                                             {field::navn(1), "Eva"},

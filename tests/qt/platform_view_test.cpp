@@ -18,6 +18,7 @@
 #include "platform/qt/qt_view.h"
 #include "platform/qt/widgets.h"
 #include "support/fake_services.h"
+#include "support/qt_app.h"
 
 using namespace plat;
 
@@ -27,15 +28,8 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "plenta_qt_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+        testing_support::qtApplication();
     }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
 };
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 

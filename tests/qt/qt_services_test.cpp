@@ -8,16 +8,11 @@
 #include <QTimer>
 
 #include "platform/qt/qt_services.h"
+#include "support/qt_app.h"
 
 namespace {
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "plenta_qt_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QApplication::instance());
-}
+using testing_support::qtApplication;
 
 struct Seen {
     QString text, title, defaultText;

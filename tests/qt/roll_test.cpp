@@ -12,17 +12,12 @@
 
 #include "dice/dice_model.h"
 #include "platform/qt/qt_view.h"
+#include "support/qt_app.h"
 #include "support/setup_fixture.h"
 
 namespace {
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "plenta_qt_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    return *static_cast<QApplication*>(QApplication::instance());
-}
+using testing_support::qtApplication;
 
 void wait(int ms) {
     QEventLoop loop;
