@@ -191,9 +191,12 @@ public:
     void IstedenforCommand24();
     void IstedenforCommand26();
     void RestenAvKast();
-    // Empties today's list once its date lies before today; the load and every turn close
-    // run it. A list date that cannot be read raises game::UnreadableDate.
+    // Empties today's list once its date lies before today; the load runs it, and every
+    // turn close the same check. A list date that cannot be read raises game::UnreadableDate.
     void NewDayCheck();
+    // Enters the finished sheet's total into the all-time and today's lists where it beats
+    // a listed score; a sheet still open leaves both lists alone. Run by every turn close.
+    void HighScoreEntry();
     void X1(); void X1_2(); void X1_3(); void X1_4(); void X1_5(); void X1_6();
     void X2(); void X2_2(); void X2_3(); void X2_4(); void X2_5(); void X2_6();
     void X3(); void X3_2(); void X3_3(); void X3_4(); void X3_5(); void X3_6();

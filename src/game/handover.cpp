@@ -1,7 +1,106 @@
+#include <array>
+#include <optional>
+#include <string>
+
 #include "forms/vexlo.h"
+#include "game/program.h"
+#include "texts/game_flow_texts.h"
 
 namespace forms {
 
-void VexloForm::Command25_Click() {}
+namespace {
+
+constexpr std::size_t RollsInHandField = 24;
+
+// The boxes of a parked sheet, in the order of its fields.
+std::array<plat::TextBox*, 26> sheetBoxes(VexloForm& v) {
+    return {&v.Text1,  &v.Text2,  &v.Text3,  &v.Text4,  &v.Text5,  &v.Text6,  &v.Text7,  &v.Text8,  &v.Text9,
+            &v.Text10, &v.Text11, &v.Text12, &v.Text13, &v.Text14, &v.Text15, &v.Text16, &v.Text17, &v.Text18,
+            &v.Text19, &v.Text20, &v.Text21, &v.Text22, &v.Text23, &v.Text29, &v.Text97, &v.Text30};
+}
+
+// How many players the participants' names make: A and B, then C and D in turn, with no
+// name after the first empty one. Zero for any other pattern, which no game that passed
+// the name check has.
+int namePattern(const std::array<const std::string*, 4>& names) {
+    const bool a = !names[0]->empty(), b = !names[1]->empty(), c = !names[2]->empty(), d = !names[3]->empty();
+    if (a && b && !c && !d) return 2;
+    if (a && b && c && !d) return 3;
+    if (a && b && c && d) return 4;
+    return 0;
+}
+
+// The participant whose name is on turn, among the first `count`.
+std::optional<std::size_t> positionOnTurn(const std::array<const std::string*, 4>& names, int count,
+                                          const std::string& current) {
+    for (std::size_t p = 0; p < std::size_t(count); ++p)
+        if (*names[p] == current) return p;
+    return std::nullopt;
+}
+
+void park(VexloForm& v, ParkedSheet& sheet) {
+    const auto boxes = sheetBoxes(v);
+    for (std::size_t f = 0; f < boxes.size(); ++f) sheet[f] = boxes[f]->text();
+}
+
+// Every field is written, each write running its box's handler on a change, in field
+// order: the game-end test of the grand total still sees the outgoing player's running
+// total, rolls and name.
+void load(VexloForm& v, const ParkedSheet& sheet) {
+    // The meter must show the incoming player's rolls even when the count reads the same
+    // as the outgoing player's, whose finished total may have emptied it.
+    const bool sameRolls = v.Text97.text() == sheet[RollsInHandField];
+    const auto boxes = sheetBoxes(v);
+    for (std::size_t f = 0; f < boxes.size(); ++f) boxes[f]->setText(sheet[f]);
+    v.Text30.setToolTipText(v.Text30.text().empty() ? "" : texts::gameFlowTexts(v.program().edition()).bonusPaceTip);
+    if (sameRolls) v.Text97_Change();
+}
+
+// Exactly the open rows of the sheet on screen can be scored; the buttons stay disabled
+// until the next roll ends.
+void showOpenRows(VexloForm& v) {
+    const auto buttons = v.rowButtons();
+    const auto boxes = v.rowScoreBoxes();
+    for (std::size_t r = 0; r < buttons.size(); ++r)
+        if (!boxes[r]->text().empty()) buttons[r]->setVisible(false);
+    for (std::size_t r = 0; r < buttons.size(); ++r)
+        if (boxes[r]->text().empty()) buttons[r]->setVisible(true);
+}
+
+}  // namespace
+
+// "Ferdig": the outgoing player's sheet is parked and the next player's laid on the
+// table. The players are told apart by their names alone, which the name check keeps
+// distinct.
+void VexloForm::Command25_Click() {
+    const std::array<const std::string*, 4> names{&SpillerA.text(), &SpillerB.text(), &SpillerC.text(),
+                                                  &SpillerD.text()};
+    const std::array<plat::TextBox*, 4> totals{&Text24, &Text25, &Text26, &Text28};
+
+    // The running game's own count: the setup dialog may show another one, opened over
+    // the game and cancelled.
+    if (GamePlayerCount >= 2)
+        if (auto p = positionOnTurn(names, GamePlayerCount, Spiller.text())) totals[*p]->setText(Text29.text());
+
+    Label25.setMousePointer(plat::MousePointer::Default);
+    Command21.setEnabled(true);
+    Command21.setVisible(true);
+    // No undo reaches back across a hand-over.
+    Command22.setEnabled(false);
+    Command25.setVisible(false);
+
+    const int count = namePattern(names);
+    const auto outgoing = positionOnTurn(names, count, Spiller.text());
+    std::optional<std::size_t> incoming;
+    if (outgoing) {
+        incoming = (*outgoing + 1) % std::size_t(count);
+        park(*this, ParkedSheets[*outgoing]);
+        load(*this, ParkedSheets[*incoming]);
+    }
+
+    showOpenRows(*this);
+
+    if (incoming) Spiller.setText(*names[*incoming]);
+}
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include "forms/start.h"
 #include "forms/vexlo.h"
 #include "game/dates.h"
+#include "game/new_day.h"
 #include "game/program.h"
 #include "game/shutdown.h"
 
@@ -31,6 +32,9 @@ void StartForm::Command1_Click() {
     vexlo.Ramme5.setPicture(vexlo.Pos3.picture());
     vexlo.Ramme6.setPicture(vexlo.Pos5.picture());
 
+    // A run that outlasted midnight still holds yesterday's list: empty it before the new
+    // date would make yesterday's scores count as today's.
+    game::clearTodayListOnNewDay(program_);
     program_.HitListe().Datoen.setText(game::todayText(program_));
     vexlo.Text30.setToolTipText("");
     vexlo.IstedenforCommand26();

@@ -1,7 +1,120 @@
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string>
+
+#include "dice/dice_model.h"
+#include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "game/dates.h"
+#include "game/new_day.h"
+#include "game/program.h"
+#include "highscores/sound.h"
+#include "platform/runtime.h"
 
 namespace forms {
 
-void VexloForm::IstedenforCommand23() {}
+namespace {
+
+template <std::size_t N>
+bool allNumbers(const std::array<plat::TextBox*, N>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [](const plat::TextBox* b) { return plat::IsNumeric(b->text()); });
+}
+
+template <std::size_t N>
+double sumOf(const std::array<plat::TextBox*, N>& boxes) {
+    return std::accumulate(boxes.begin(), boxes.end(), 0.0,
+                           [](double s, const plat::TextBox* b) { return s + plat::Val(b->text()); });
+}
+
+std::array<plat::TextBox*, 6> upperRows(VexloForm& v) {
+    return {&v.Text1, &v.Text2, &v.Text3, &v.Text4, &v.Text5, &v.Text6};
+}
+
+std::array<plat::TextBox*, 14> lowerRows(VexloForm& v) {
+    return {&v.Text9,  &v.Text10, &v.Text11, &v.Text12, &v.Text13, &v.Text14, &v.Text15,
+            &v.Text16, &v.Text17, &v.Text18, &v.Text19, &v.Text20, &v.Text21, &v.Text22};
+}
+
+// A player who is ahead of four of each sees it at a glance: "+6" rather than "6".
+void signBonusPace(VexloForm& v) {
+    const double x = plat::Val(v.Text30.text());
+    v.Text30.setText(x > 0 ? "+" + plat::Str(x) : plat::Str(x));
+}
+
+void releaseHeldDice(VexloForm& v) {
+    for (plat::Image* d : v.dice())
+        for (int f = 1; f <= 6; ++f)
+            if (dice::shows(*d, v.heldFacePicture(f))) dice::show(*d, v.facePicture(f));
+}
+
+// The upper sum and its bonus once the six upper rows are scored. The bonus is decided
+// on the sum just written; a later turn that writes "100" again changes nothing, so the
+// bonus is applauded once.
+void settleUpperSection(VexloForm& v) {
+    const auto upper = upperRows(v);
+    if (allNumbers(upper)) v.Text7.setText(plat::Str(sumOf(upper)));
+    if (plat::Val(v.Text7.text()) > 83)
+        v.Text8.setText("100");
+    else if (std::none_of(upper.begin(), upper.end(), [](const plat::TextBox* b) { return b->text().empty(); }))
+        v.Text8.setText("0");
+}
+
+// The grand total, once every row is scored. Writing it runs the game end inside the
+// write, before anything below in the turn close.
+void settleGrandTotal(VexloForm& v) {
+    const auto lower = lowerRows(v);
+    if (!plat::IsNumeric(v.Text7.text()) || !allNumbers(lower)) return;
+    v.Text23.setText(plat::Str(plat::Val(v.Text7.text()) + plat::Val(v.Text8.text()) + sumOf(lower)));
+}
+
+// No row can be scored again before the next roll has ended, and no hint is left over
+// from dice that are no longer this turn's.
+void resetRowButtons(VexloForm& v) {
+    const auto buttons = v.rowButtons();
+    for (plat::CommandButton* b : buttons) b->setEnabled(false);
+    for (plat::CommandButton* b : buttons) b->setFontItalic(false);
+    for (plat::CommandButton* b : buttons) b->setFontUnderline(false);
+}
+
+void writeRunningTotal(VexloForm& v) {
+    v.Text29.setText(plat::Str(sumOf(upperRows(v)) + plat::Val(v.Text8.text()) + sumOf(lowerRows(v))));
+}
+
+}  // namespace
+
+// The close of a turn, the last step of every row click. The order of the steps is the
+// game's: several of them set off change handlers (the bonus applause, the game end, the
+// list markers) that later steps rely on.
+void VexloForm::IstedenforCommand23() {
+    Command21.setEnabled(true);
+    signBonusPace(*this);
+
+    // With several players the turn goes on only through "Ferdig".
+    if (!SpillerB.text().empty()) {
+        Command21.setEnabled(false);
+        Command25.setVisible(true);
+        Command25.setEnabled(true);
+    }
+
+    Text97.setText(plat::Str(plat::Val(Text97.text()) + 3));
+    Picture1.setVisible(true);
+    releaseHeldDice(*this);
+
+    settleUpperSection(*this);
+    settleGrandTotal(*this);
+
+    // A game that runs past midnight clears today's list once: the list takes the new
+    // day, or every later turn close would clear it again, with the totals entered since.
+    if (game::clearTodayListOnNewDay(program())) program().HitListe().Datoen.setText(game::todayText(program()));
+    const std::string total = Text23.text();
+    HighScoreEntry();
+    if (plat::IsNumeric(total)) Command21.setEnabled(false);
+
+    resetRowButtons(*this);
+    writeRunningTotal(*this);
+
+    if (highscores::soundOn(program())) highscores::playFromStart(program().HitListe().MMControl3);
+}
 
 }  // namespace forms

@@ -1,7 +1,37 @@
+#include <string>
+
 #include "forms/vexlo.h"
+#include "platform/runtime.h"
 
 namespace forms {
 
-void VexloForm::Command22_Click() {}
+// "Angre": takes back the row just scored, and the three rolls its turn's close added,
+// and puts the player back in the turn with the dice as they lie. The row reopens only
+// while the sheet is unfinished: a finished sheet's total has already been counted.
+void VexloForm::Command22_Click() {
+    Command25.setEnabled(false);
+    Text97.setText(plat::Str(plat::Val(Text97.text()) - 3));
+    Picture1.setVisible(false);
+
+    auto buttons = rowButtons();
+    auto boxes = rowScoreBoxes();
+    for (std::size_t row = 1; row <= 20; ++row) {
+        if (LastScoredButton != buttons[row - 1]->name() || !Text23.text().empty()) continue;
+        buttons[row - 1]->setVisible(true);
+        boxes[row - 1]->setText("");
+        // An upper row takes the standing back to where it was, and the upper sum and
+        // bonus, which exist only while every upper row holds a score.
+        if (row <= 6) {
+            Text30.setText(BonusPaceBackup);
+            Text7.setText("");
+            Text8.setText("");
+        }
+    }
+
+    for (plat::CommandButton* b : buttons) b->setEnabled(true);
+    Command21.setEnabled(true);
+    Command22.setEnabled(false);
+    IstedenforCommand24();
+}
 
 }  // namespace forms

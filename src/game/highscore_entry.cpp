@@ -1,0 +1,53 @@
+#include <array>
+#include <string>
+
+#include "forms/hitliste.h"
+#include "forms/vexlo.h"
+#include "game/dates.h"
+#include "game/program.h"
+#include "platform/runtime.h"
+
+namespace forms {
+
+namespace {
+
+using Column = std::array<plat::TextBox*, 10>;
+
+// Row k (0-based) takes the new text after rows k.. have moved down one; the old row 10
+// is dropped. Moving from the bottom up leaves no text written twice.
+void insertAt(const Column& column, std::size_t k, const std::string& text) {
+    for (std::size_t row = column.size() - 1; row > k; --row) column[row]->setText(column[row - 1]->text());
+    column[k]->setText(text);
+}
+
+// One list: the total goes to the first row whose score it beats, so an equal score
+// already listed stays above it. The window is shown before anything is written and the
+// score comes last, so the new row's score handler finds the window visible and its text
+// equal to the total: its marker shows.
+void enter(VexloForm& v, const Column& names, const Column* dates, const Column& scores) {
+    const std::string& total = v.Text23.text();
+    if (!plat::IsNumeric(total)) return;
+    const double value = plat::Val(total);
+    std::size_t k = 0;
+    while (k < scores.size() && !(value > plat::Val(scores[k]->text()))) ++k;
+    if (k == scores.size()) return;
+
+    game::Program& program = v.program();
+    program.HitListe().show();
+    v.Command21.setEnabled(false);
+    v.Gauge1.setValue(23);
+    insertAt(names, k, v.Spiller.text());
+    if (dates) insertAt(*dates, k, game::todayText(program));
+    insertAt(scores, k, total);
+}
+
+}  // namespace
+
+void VexloForm::HighScoreEntry() {
+    HitListeForm& h = program().HitListe();
+    const Column dates = h.tid();
+    enter(*this, h.navn(), &dates, h.sum());
+    enter(*this, h.dagensNavn(), nullptr, h.dagensSum());
+}
+
+}  // namespace forms

@@ -1,0 +1,125 @@
+// The end of a game: when the last sheet is finished, and what the players see then.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/turn_fixture.h"
+
+using testing_support::TurnFixture;
+
+namespace {
+
+class GameEnd : public TurnFixture {
+protected:
+    explicit GameEnd(texts::Edition edition = texts::Edition::Norwegian) : TurnFixture(edition) {}
+
+    bool ended() { return !v().Command21.visible(); }
+
+    // Round after round, each player scoring `points(player)` in the round's row, until
+    // the last row of the last player. Returns the round and player at which the game
+    // ended, or {0, 0}.
+    std::pair<int, int> playAll(std::size_t players, const std::function<int(std::size_t)>& points) {
+        for (int row = 1; row <= 20; ++row)
+            for (std::size_t p = 0; p < players; ++p) {
+                score(row, std::to_string(points(p)));
+                if (ended()) return {row, int(p) + 1};
+                handOver();
+            }
+        return {0, 0};
+    }
+
+    std::array<plat::TextBox*, 4> totals() { return {&v().Text24, &v().Text25, &v().Text26, &v().Text28}; }
+};
+
+class GameEndEnglish : public GameEnd {
+protected:
+    GameEndEnglish() : GameEnd(texts::Edition::English) {}
+};
+
+TEST_F(GameEnd, SeveralPlayersEndWithTheLastSheetAndEveryTotalListed) {
+    for (std::size_t n : {2u, 3u, 4u}) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> names{"Ola", "Kari", "Per", "Pål"};
+        start().show();
+        newGame({names.begin(), names.begin() + long(n)});
+        // Player p scores p + 1 in every row: 20 (p + 1) in all, no bonus.
+        EXPECT_EQ(playAll(n, [](std::size_t p) { return int(p) + 1; }), (std::pair{20, int(n)}));
+
+        forms::VexloForm& w = v();
+        for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals()[p]->text(), std::to_string(20 * (p + 1)));
+        EXPECT_EQ(w.Text23.text(), std::to_string(20 * n));
+        for (plat::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
+        for (plat::TextBox* b : {&w.Text7, &w.Text8, &w.Text29, &w.Text30, &w.SumOver})
+            EXPECT_EQ(b->text(), "-") << b->name();
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&w.Command21, &w.Command22, &w.Command25,
+                                                                      &w.IstedenforSSPanel2, &w.Spiller})
+            EXPECT_FALSE(c->visible()) << c->name();
+        EXPECT_TRUE(w.Picture1.visible());
+    }
+}
+
+TEST_F(GameEnd, OnePlayerKeepsTheSheetAndIsThanked) {
+    newGame({"Ola"});
+    fillAllBut(13, "2");
+    score(13, "15");
+    forms::VexloForm& w = v();
+    EXPECT_EQ(w.Text23.text(), "53");
+    EXPECT_EQ(w.Text29.text(), "53");
+    EXPECT_EQ(w.Text15.text(), "15");
+    EXPECT_FALSE(w.Command21.visible());
+    EXPECT_FALSE(w.Command22.visible());
+    EXPECT_TRUE(w.IstedenforSSPanel2.visible());
+    EXPECT_EQ(w.IstedenforSSPanel2.caption(), "Takk for innsatsen");
+    EXPECT_TRUE(w.Spiller.visible());
+
+    // A new game shows it all again, greeted anew.
+    start().show();
+    newGame({"Ola"});
+    EXPECT_TRUE(w.Command21.visible());
+    EXPECT_TRUE(w.Command22.visible());
+    EXPECT_EQ(w.IstedenforSSPanel2.caption(), "Tvi, tvi og lykke til");
+}
+
+TEST_F(GameEndEnglish, TheEnglishEditionThanksInNorwegian) {
+    newGame({"Ola"});
+    fillAllBut(1);
+    score(1, "0");
+    EXPECT_EQ(v().IstedenforSSPanel2.caption(), "Takk for innsatsen");
+}
+
+TEST_F(GameEnd, EveryChangeOfTheGrandTotalWithdrawsTheUndo) {
+    newGame({"Ola", "Kari"});
+    fillAllBut(1, "1");
+    score(1, "1");
+    EXPECT_EQ(v().Text23.text(), "20");
+    EXPECT_FALSE(v().Command22.enabled()) << "the row that finishes a sheet cannot be undone";
+    EXPECT_TRUE(v().Command22.visible());
+    EXPECT_TRUE(v().Command21.visible()) << "Kari still plays";
+
+    // Kari's empty grand total comes in with her sheet: the undo stays withdrawn, and the
+    // game goes on.
+    handOver();
+    EXPECT_EQ(v().Text23.text(), "");
+    v().Command22.setEnabled(true);
+    v().Text23.setText("");
+    EXPECT_TRUE(v().Command22.enabled()) << "writing the same text is no change";
+    v().Text23.setText("7");
+    EXPECT_FALSE(v().Command22.enabled());
+}
+
+// The dialog opened over the game, set to another count and cancelled, must not end the
+// game early (two players' rule after Kari) nor keep it from ending.
+TEST_F(GameEnd, TheGamesOwnPlayerCountDecidesWhenItEnds) {
+    for (int shown : {1, 2, 4}) {
+        SCOPED_TRACE(shown);
+        start().show();
+        newGame({"Ola", "Kari", "Per"});
+        program.toolbarClick(v().Toolbar1.button("NyttSpill"));
+        program.click(option(shown));
+        program.click(start().Command2);
+        EXPECT_EQ(playAll(3, [](std::size_t) { return 1; }), (std::pair{20, 3}));
+        EXPECT_EQ(v().Text26.text(), "20");
+    }
+}
+
+}  // namespace

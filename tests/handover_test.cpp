@@ -1,0 +1,157 @@
+// "Ferdig": the outgoing sheet parked, the next player's laid out, the turn moved on.
+#include <gtest/gtest.h>
+
+#include "support/turn_fixture.h"
+
+using testing_support::TurnFixture;
+
+namespace {
+
+class HandOver : public TurnFixture {
+protected:
+    // The 26 boxes a parked sheet holds, in field order.
+    std::vector<std::string> sheetOnScreen() {
+        forms::VexloForm& w = v();
+        std::vector<std::string> out;
+        for (plat::TextBox* b : {&w.Text1,  &w.Text2,  &w.Text3,  &w.Text4,  &w.Text5,  &w.Text6,  &w.Text7,
+                                 &w.Text8,  &w.Text9,  &w.Text10, &w.Text11, &w.Text12, &w.Text13, &w.Text14,
+                                 &w.Text15, &w.Text16, &w.Text17, &w.Text18, &w.Text19, &w.Text20, &w.Text21,
+                                 &w.Text22, &w.Text23, &w.Text29, &w.Text97, &w.Text30})
+            out.push_back(b->text());
+        return out;
+    }
+};
+
+TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
+    newGame({"Ola", "Kari"});
+    forms::VexloForm& w = v();
+    w.Text97.setText("1");  // Ola used two rolls
+    score(4, "16");
+    const auto olaSheet = sheetOnScreen();
+    EXPECT_EQ(olaSheet[24], "4");
+    w.Label25.setMousePointer(plat::MousePointer::Custom);
+    const plat::PictureRef die1 = w.Ramme1.picture();
+    handOver();
+
+    EXPECT_EQ(w.Text24.text(), "16");
+    EXPECT_EQ(w.Text25.text(), "");
+    EXPECT_EQ(std::vector<std::string>(w.ParkedSheets[0].begin(), w.ParkedSheets[0].end()), olaSheet);
+    // Kari's sheet as the new game left it.
+    auto fresh = std::vector<std::string>(26, "");
+    fresh[24] = "3";
+    EXPECT_EQ(sheetOnScreen(), fresh);
+    EXPECT_EQ(w.SumOver.text(), "-");
+    EXPECT_EQ(w.Gauge1.value(), 20);
+    EXPECT_EQ(w.Text30.toolTipText(), "");
+    EXPECT_EQ(w.Spiller.text(), "Kari");
+    for (plat::CommandButton* b : w.rowButtons()) {
+        EXPECT_TRUE(b->visible()) << b->name();
+        EXPECT_FALSE(b->enabled()) << b->name();
+    }
+    // Re-armed for Kari, with nothing to undo and the dice still covered and unchanged.
+    EXPECT_EQ(w.Label25.mousePointer(), plat::MousePointer::Default);
+    EXPECT_TRUE(w.Command21.enabled());
+    EXPECT_TRUE(w.Command21.visible());
+    EXPECT_FALSE(w.Command22.enabled());
+    EXPECT_FALSE(w.Command25.visible());
+    EXPECT_TRUE(w.Picture1.visible());
+    EXPECT_EQ(w.Ramme1.picture(), die1);
+
+    w.Text97.setText("0");  // Kari used all three
+    score(9, "0");
+    handOver();
+    EXPECT_EQ(w.Text25.text(), "-") << "a zero total is copied as the dash it shows";
+    EXPECT_EQ(sheetOnScreen(), olaSheet);
+    EXPECT_EQ(w.Spiller.text(), "Ola");
+    EXPECT_EQ(w.Gauge1.value(), 19);
+    EXPECT_FALSE(w.Command4.visible());
+    EXPECT_TRUE(w.Command9.visible());
+    EXPECT_EQ(w.Text30.toolTipText(),
+              "Dette viser hvordan du ligger an etter en fordeling på fire av hvert tall, som gir en sum på 84 (bonus)");
+
+    handOver();
+    EXPECT_EQ(w.Spiller.text(), "Ola") << "a hidden Ferdig cannot be pressed";
+}
+
+TEST_F(HandOver, TheTurnGoesRoundInTheOrderOfTheDialogsNames) {
+    struct Case {
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{{"Ola", "Kari", "Per"}}, Case{{"Ola", "Kari", "Per", "Pål"}}}) {
+        SCOPED_TRACE(c.names.size());
+        start().show();
+        newGame(c.names);
+        const std::size_t n = c.names.size();
+        // Each player scores their own row in the first round, so every sheet differs.
+        for (std::size_t round = 0; round < 2; ++round)
+            for (std::size_t p = 0; p < n; ++p) {
+                ASSERT_EQ(v().Spiller.text(), c.names[p]);
+                if (round == 0) {
+                    EXPECT_EQ(v().Text1.text(), "") << c.names[p] << " starts with an empty sheet";
+                    score(1, std::to_string(p + 1));
+                } else {
+                    EXPECT_EQ(v().Text1.text(), std::to_string(p + 1)) << c.names[p] << " gets their own sheet";
+                    score(2, "2");
+                }
+                handOver();
+            }
+        EXPECT_EQ(v().Spiller.text(), c.names[0]);
+        const std::array<plat::TextBox*, 4> totals{&v().Text24, &v().Text25, &v().Text26, &v().Text28};
+        for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals[p]->text(), std::to_string(p + 1 + 2));
+    }
+}
+
+TEST_F(HandOver, TheIncomingStandingGetsItsExplanationOnlyWhenItShowsSomething) {
+    newGame({"Ola", "Kari"});
+    for (const char* pace : {"-", "+6", "-3", ""}) {
+        SCOPED_TRACE(pace);
+        v().ParkedSheets[1][25] = pace;
+        v().ParkedSheets[0][25] = pace;
+        score(20, "0");
+        handOver();
+        EXPECT_EQ(v().Text30.text(), pace);
+        EXPECT_EQ(v().Text30.toolTipText().empty(), std::string(pace).empty());
+        v().Command20.setVisible(true);
+        v().Text22.setText("");
+    }
+}
+
+// A count chosen in the dialog opened over the game and then cancelled is not the game's.
+TEST_F(HandOver, TheGamesOwnPlayerCountDecidesWhoseTotalIsWritten) {
+    newGame({"Ola", "Kari", "Per"});
+    soundOn();
+    program.toolbarClick(v().Toolbar1.button("NyttSpill"));
+    program.click(start().Option1);
+    program.click(start().Command2);
+    ASSERT_FALSE(start().visible());
+
+    for (const auto& [name, box] : {std::pair{"Ola", &v().Text24}, {"Kari", &v().Text25}, {"Per", &v().Text26}}) {
+        ASSERT_EQ(v().Spiller.text(), name);
+        score(8, "100");
+        // Ola's bonus comes back with Ola's sheet: a hundred loaded into the bonus box is
+        // applauded only in a one-player game.
+        v().Text8.setText("100");
+        handOver();
+        EXPECT_EQ(box->text(), "100") << name;
+    }
+    EXPECT_EQ(v().Spiller.text(), "Ola");
+    EXPECT_EQ(v().Text8.text(), "100");
+    for (const auto& played : played()) EXPECT_NE(played, "Applaus.WAV");
+}
+
+// A finished sheet that entered the lists left the meter empty. The next player, with as
+// many rolls in hand as the one before, must see them.
+TEST_F(HandOver, TheMeterShowsTheIncomingRollsEvenWhenTheCountReadsTheSame) {
+    newGame({"Ola", "Kari"});
+    fillAllBut(19, "1");
+    score(19, "1");
+    ASSERT_EQ(v().Text23.text(), "20");
+    ASSERT_EQ(v().Gauge1.value(), 23) << "the entry into the lists empties the meter";
+    ASSERT_EQ(v().Text97.text(), "6");
+    v().ParkedSheets[1][24] = "6";
+    handOver();
+    EXPECT_EQ(v().Text97.text(), "6");
+    EXPECT_EQ(v().Gauge1.value(), 17);
+}
+
+}  // namespace

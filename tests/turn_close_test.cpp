@@ -1,0 +1,143 @@
+// The close of a turn after a scored row: rolls, standing, dice, sums, row buttons,
+// running total and the pop, for one player and for several.
+#include <gtest/gtest.h>
+
+#include "support/turn_fixture.h"
+
+using testing_support::TurnFixture;
+
+namespace {
+
+class TurnClose : public TurnFixture {};
+
+TEST_F(TurnClose, SignsTheStandingAndAddsThreeRollsWithoutLimit) {
+    newGame({"Ola"});
+    struct Case {
+        const char *pace, *signedPace, *rolls, *rollsAfter;
+        int meter;
+    };
+    for (const Case& c : {Case{"", "-", "0", "3", 20}, Case{"2", "+2", "2", "5", 18}, Case{"+2", "+2", "22", "25", 0},
+                          Case{"-4", "-4", "1", "4", 19}, Case{"-", "-", "5", "8", 15}, Case{"0", "-", "3", "6", 17}}) {
+        SCOPED_TRACE(c.pace);
+        v().Text30.setText(c.pace);
+        v().Text97.setText(c.rolls);
+        closeTurn();
+        EXPECT_EQ(v().Text30.text(), c.signedPace);
+        EXPECT_EQ(v().Text97.text(), c.rollsAfter);
+        EXPECT_EQ(v().Gauge1.value(), c.meter);
+    }
+}
+
+TEST_F(TurnClose, ReleasesHeldDiceCoversThemAndClearsEveryRowButton) {
+    newGame({"Ola"});
+    forms::VexloForm& w = v();
+    dice::show(w.Ramme1, w.heldFacePicture(5));
+    dice::show(w.Ramme2, w.facePicture(2));
+    dice::show(w.Ramme3, w.heldFacePicture(1));
+    dice::show(w.Ramme4, w.r6x);  // no die rests on a frame, but a frame is no held face
+    w.Picture1.setVisible(false);
+    for (plat::CommandButton* b : w.rowButtons()) {
+        b->setEnabled(true);
+        b->setFontItalic(true);
+        b->setFontUnderline(true);
+    }
+    w.Command9.setVisible(false);
+    score(1, "3");
+
+    EXPECT_EQ(w.Ramme1.picture(), w.Pos5.picture());
+    EXPECT_EQ(w.Ramme2.picture(), w.Pos2.picture());
+    EXPECT_EQ(w.Ramme3.picture(), w.Pos1.picture());
+    EXPECT_EQ(w.Ramme4.picture(), w.r6x.picture());
+    EXPECT_TRUE(w.Picture1.visible());
+    for (plat::CommandButton* b : w.rowButtons()) {
+        EXPECT_FALSE(b->enabled()) << b->name();
+        EXPECT_FALSE(b->font().italic) << b->name();
+        EXPECT_FALSE(b->font().underline) << b->name();
+    }
+    // One player rolls on; the undo stays offered.
+    EXPECT_TRUE(w.Command21.enabled());
+    EXPECT_FALSE(w.Command25.visible());
+    EXPECT_TRUE(w.Command22.enabled());
+    EXPECT_EQ(w.Text29.text(), "3");
+}
+
+TEST_F(TurnClose, TheUpperSumAndBonusComeWithTheSixthUpperRow) {
+    struct Case {
+        std::vector<std::string> upper;  // rows scored, in order
+        const char *sum, *bonus, *running;
+    };
+    const Case cases[] = {
+        {{"4", "8", "12", "16", "20"}, "", "", "60"},
+        {{"3", "8", "12", "16", "20", "24"}, "83", "0", "83"},
+        {{"4", "8", "12", "16", "20", "24"}, "84", "100", "184"},
+        {{"0", "0", "0", "0", "0", "0"}, "0", "0", "-"},
+        {{"5", "10", "15", "20", "25", "30"}, "105", "100", "205"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sum);
+        start().show();
+        newGame({"Ola"});
+        for (std::size_t i = 0; i < c.upper.size(); ++i) score(int(i) + 1, c.upper[i]);
+        EXPECT_EQ(v().Text7.text(), c.sum);
+        EXPECT_EQ(v().Text8.text(), c.bonus);
+        EXPECT_EQ(v().Text23.text(), "") << "lower rows are open";
+        EXPECT_EQ(v().Text29.text(), c.running);
+    }
+}
+
+TEST_F(TurnClose, TheBonusIsApplaudedOnceAndThePopComesLast) {
+    newGame({"Ola"});
+    soundOn();
+    for (int row = 1; row <= 5; ++row) score(row, std::to_string(4 * row));
+    forgetSounds();
+    score(6, "24");
+    EXPECT_EQ(played(), (std::vector<std::string>{"Applaus.WAV", "Pop.WAV"}));
+    forgetSounds();
+    score(7, "2");
+    EXPECT_EQ(played(), (std::vector<std::string>{"Pop.WAV"})) << "a bonus written again is not applauded again";
+
+    program.toolbarClick(v().Toolbar1.button("Lydav"));
+    forgetSounds();
+    score(8, "0");
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(TurnClose, OnePlayerLastRowWritesTheGrandTotalAndEndsTheGame) {
+    newGame({"Ola"});
+    fillAllBut(20, "0");
+    for (int row = 1; row <= 6; ++row) rowBox(row).setText(std::to_string(4 * row));
+    rowBox(7).setText("12");
+    closeTurn();
+    EXPECT_EQ(v().Text7.text(), "84");
+    EXPECT_EQ(v().Text23.text(), "") << "the six-alike row is still open";
+    EXPECT_TRUE(v().Command21.enabled());
+
+    score(20, "100");
+    EXPECT_EQ(v().Text23.text(), "296");
+    EXPECT_EQ(v().Text29.text(), "296");
+    EXPECT_FALSE(v().Command21.enabled());
+    EXPECT_FALSE(v().Command21.visible());
+    EXPECT_FALSE(v().Command22.enabled());
+    EXPECT_EQ(v().IstedenforSSPanel2.caption(), "Takk for innsatsen");
+    EXPECT_TRUE(v().Picture1.visible());
+}
+
+TEST_F(TurnClose, SeveralPlayersHandOverAfterEveryRowEvenAFinishingOne) {
+    newGame({"Ola", "Kari"});
+    score(3, "9");
+    EXPECT_FALSE(v().Command21.enabled());
+    EXPECT_TRUE(v().Command25.visible());
+    EXPECT_TRUE(v().Command25.enabled());
+
+    // Ola finishes first: the game goes on with Kari.
+    fillAllBut(5, "1");
+    score(5, "1");
+    EXPECT_EQ(v().Text23.text(), "20");
+    EXPECT_TRUE(v().Command25.visible());
+    EXPECT_TRUE(v().Command25.enabled());
+    EXPECT_FALSE(v().Command21.enabled());
+    EXPECT_TRUE(v().Command21.visible());
+    EXPECT_EQ(v().Text29.text(), "20");
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// "Angre": taking back the row just scored, with its rolls, its standing and, for the
+// row that completed the upper section, the upper sum and bonus.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/scoring_fixture.h"
+
+using testing_support::ScoringFixture;
+
+namespace {
+
+class Undo : public ScoringFixture {
+protected:
+    void undo() { program.click(v->Command22); }
+
+    bool italic(int row) { return button(row).font().italic; }
+
+    // The five upper rows other than sixes, 60 points between them.
+    void fillUpperButSixes() {
+        const char* scores[] = {"4", "8", "12", "16", "20"};
+        for (int row = 1; row <= 5; ++row) {
+            box(row).setText(scores[row - 1]);
+            button(row).setVisible(false);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Undo, ReopensAnUpperRowAndPutsThePlayerBackInTheTurn) {
+    v->Text2.setText("4");
+    v->Text30.setText("+2");
+    rollTo({1, 1, 1, 4, 5, 6});
+    hold(1);
+    score(1);
+    ASSERT_EQ(v->Text1.text(), "3");
+    ASSERT_TRUE(v->Command22.enabled());
+    const std::string rollsAfterClose = v->Text97.text();
+
+    undo();
+    EXPECT_EQ(v->Text1.text(), "");
+    EXPECT_TRUE(v->Command1.visible());
+    EXPECT_EQ(v->SumOver.text(), "4");
+    EXPECT_EQ(v->Text30.text(), "+2");
+    EXPECT_EQ(plat::Val(v->Text97.text()), plat::Val(rollsAfterClose) - 3);
+    EXPECT_FALSE(v->Picture1.visible());
+    EXPECT_TRUE(v->Command21.enabled());
+    for (plat::CommandButton* b : v->rowButtons()) EXPECT_TRUE(b->enabled()) << b->name();
+    EXPECT_FALSE(v->Command22.enabled());
+    EXPECT_EQ(faces(), (std::vector<int>{1, 1, 1, 4, 5, 6})) << "the die held before the score stays free";
+
+    // The dice are evaluated again as they lie: the pair and the triple of ones are hinted.
+    EXPECT_TRUE(italic(7));
+    EXPECT_TRUE(italic(10));
+    EXPECT_FALSE(italic(1));
+    EXPECT_EQ(v->Text29.text(), "4");
+}
+
+TEST_F(Undo, TheRowThatCompletedTheUpperSectionTakesTheSumAndBonusWithIt) {
+    fillUpperButSixes();
+    rollTo({6, 6, 6, 6, 6, 1});
+    score(6);
+    ASSERT_EQ(v->Text7.text(), "90");
+    ASSERT_EQ(v->Text8.text(), "100");
+    ASSERT_EQ(timesPlayed("Applaus.WAV"), 1);
+
+    undo();
+    EXPECT_EQ(v->Text6.text(), "");
+    EXPECT_EQ(v->Text7.text(), "");
+    EXPECT_EQ(v->Text8.text(), "");
+    EXPECT_EQ(v->SumOver.text(), "60");
+    EXPECT_EQ(v->Text29.text(), "60") << "the bonus no longer counts";
+
+    // Scored again, the bonus is earned again, and applauded again.
+    score(6);
+    EXPECT_EQ(v->Text7.text(), "90");
+    EXPECT_EQ(v->Text8.text(), "100");
+    EXPECT_EQ(timesPlayed("Applaus.WAV"), 2);
+}
+
+TEST_F(Undo, ALowerRowLeavesTheUpperSectionAndTheStandingAsTheyAre) {
+    fillUpperButSixes();
+    v->Text6.setText("24");
+    v->Command6.setVisible(false);
+    v->Text30.setText("+6");
+    rollTo({2, 3, 4, 5, 6, 6});
+    score(19);
+    ASSERT_EQ(v->Text21.text(), "26");
+    const std::string upperSum = v->Text7.text(), bonus = v->Text8.text(), pace = v->Text30.text();
+    ASSERT_EQ(upperSum, "84");
+
+    undo();
+    EXPECT_EQ(v->Text21.text(), "");
+    EXPECT_TRUE(v->Command19.visible());
+    EXPECT_EQ(v->Text7.text(), upperSum);
+    EXPECT_EQ(v->Text8.text(), bonus);
+    EXPECT_EQ(v->Text30.text(), pace);
+    for (int row = 1; row <= 6; ++row) EXPECT_FALSE(button(row).visible()) << "row " << row;
+}
+
+TEST_F(Undo, WithSeveralPlayersTheHandOverGivesWayToTheTurn) {
+    v->SpillerA.setText("Ada");
+    v->SpillerB.setText("Bo");
+    v->GamePlayerCount = 2;
+    rollTo({2, 2, 3, 3, 4, 5});
+    score(8);
+    ASSERT_FALSE(v->Command21.enabled());
+    ASSERT_TRUE(v->Command25.enabled());
+
+    undo();
+    EXPECT_FALSE(v->Command25.enabled());
+    EXPECT_FALSE(v->Picture1.visible());
+    EXPECT_TRUE(v->Command21.enabled());
+    EXPECT_EQ(v->Text10.text(), "");
+}
+
+TEST_F(Undo, APlayerWithoutRollsGetsNoneBackAndRollsInVain) {
+    v->Text97.setText("1");
+    rollTo({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(v->Text97.text(), "0");
+    score(15);
+    undo();
+    EXPECT_EQ(v->Text97.text(), "0");
+    EXPECT_EQ(v->Gauge1.value(), 23);
+    ASSERT_TRUE(v->Command21.enabled());
+
+    roll();
+    EXPECT_FALSE(v->Timer1.enabled());
+    EXPECT_EQ(v->Text97.text(), "0");
+    EXPECT_TRUE(v->Command21.enabled());
+}
+
+TEST_F(Undo, IsOneStepAndComesBackWithTheNextScore) {
+    rollTo({5, 5, 1, 2, 3, 4});
+    score(7);
+    undo();
+    EXPECT_FALSE(v->Command22.enabled());
+    undo();  // a disabled button takes no click
+    EXPECT_EQ(v->Text9.text(), "");
+
+    score(5);
+    EXPECT_TRUE(v->Command22.enabled());
+    undo();
+    EXPECT_EQ(v->Text5.text(), "");
+    EXPECT_TRUE(v->Command5.visible());
+}
+
+TEST_F(Undo, TheSixAlikeRowCanBeScoredAgainWithItsApplauseAndCursor) {
+    writeCursorFile();
+    soundButton().setValue(0);
+    rollTo({4, 4, 4, 4, 4, 4});
+    score(20);
+    ASSERT_EQ(timesPlayed("Applaus.WAV"), 1);
+
+    undo();
+    EXPECT_EQ(v->Text22.text(), "");
+    EXPECT_TRUE(v->Command20.visible());
+    EXPECT_TRUE(italic(20));
+
+    v->Label25.setMouseIcon(nullptr);
+    score(20);
+    EXPECT_EQ(v->Text22.text(), "100");
+    EXPECT_EQ(timesPlayed("Applaus.WAV"), 2);
+    EXPECT_TRUE(v->Label25.mouseIcon()) << "the cursor is loaded again";
+}
+
+TEST_F(Undo, NeverReopensARowOfAFinishedSheet) {
+    rollTo({3, 3, 3, 1, 2, 4});
+    score(10);
+    // A finished sheet's total has disabled the undo; the reopening is guarded besides.
+    v->Text23.setText("250");
+    program.dispatch([&] { v->Command22_Click(); });
+    EXPECT_EQ(v->Text12.text(), "9");
+    EXPECT_FALSE(v->Command10.visible());
+}
