@@ -7,8 +7,6 @@ namespace forms {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
 void line(plat::Label& label, const char* caption, int left, int top, int width, int height, double size,
           plat::Alignment alignment) {
     label.move(left, top, width, height);
@@ -31,10 +29,10 @@ void SplashForm::layout() {
     setBackColor(plat::colors::ButtonFace);
 
     Frame1.move(150, 60, 7080, 4050);
-    // The logo at its natural size, as the main window shows it.
-    plat::PictureRef logo = plat::makePicture(logoPicture());
-    imgLogo.move(4656, 336, logo->width * TwipsPerPixel, logo->height * TwipsPerPixel);
-    imgLogo.setPicture(std::move(logo));
+    // Scaled into its designed rectangle, as on the main window.
+    imgLogo.move(4656, 336, 1812, 1128);
+    imgLogo.setStretch(true);
+    imgLogo.setPicture(plat::makePicture(logoPicture()));
     line(lblCompanyProduct, t.companyProduct, 180, 480, t.companyProductWidth, 360, 15.6, plat::Alignment::Left);
     line(lblProductName, t.productDesign, 180, 1350, 1950, 615, 26.4, plat::Alignment::Left);
     line(lblPlatform, t.platform, 3624, 2340, 3240, 360, 15.6, plat::Alignment::Right);

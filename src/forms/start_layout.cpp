@@ -19,6 +19,14 @@ void StartForm::layout() {
     setPosition(5580, 768);
     setIcon(plat::makePicture(programIcon()));
 
+    // The dialog keeps the platform's own default font, plain rather than the main
+    // window's bold; only the name boxes have a font of their own.
+    plat::Font dialogFont;
+    dialogFont.size = 8.25;
+    dialogFont.bold = false;
+    setFont(dialogFont);
+    for (plat::Control* c : controls()) c->setFont(dialogFont);
+
     Command1.move(840, 450, 795, 495);
     Command1.setCaption(t.ok);
     Command1.setTabIndex(8);

@@ -36,9 +36,6 @@ constexpr int FacePicturesTop = 60;
 constexpr int HeldFacePicturesTop = 516;
 constexpr int PictureHolderSize = 384;
 
-// The screen the window is measured for: 96 dots per inch.
-constexpr int TwipsPerPixel = 15;
-
 plat::Font fontOfSize(double size) {
     plat::Font f;
     f.size = size;
@@ -203,10 +200,11 @@ void VexloForm::layout() {
     }
     loadRollFrames();
 
-    // The logo at its natural size, as an image without stretching shows its picture.
-    plat::PictureRef logo = plat::makePicture(logoPicture());
-    Image1.move(3396, 600, logo->width * TwipsPerPixel, logo->height * TwipsPerPixel);
-    Image1.setPicture(std::move(logo));
+    // The logo's rectangle was measured on a screen of larger pixels than ours: the
+    // picture is scaled into it, so it leaves the greeting beneath it uncovered.
+    Image1.move(3396, 600, 1812, 1128);
+    Image1.setStretch(true);
+    Image1.setPicture(plat::makePicture(logoPicture()));
 
     layoutToolbar();
 }

@@ -16,6 +16,11 @@ Control::Control(Form& form, std::string name, ControlKind kind, Control* contai
     : form_(form), name_(std::move(name)), kind_(kind), container_(container) {
     // Labels and images are drawn without a border unless the design asks for one.
     border_ = kind != ControlKind::Label && kind != ControlKind::Image;
+    // Text boxes are white fields with window text unless the design says otherwise.
+    if (kind == ControlKind::TextBox) {
+        backColor_ = colors::WindowBackground;
+        foreColor_ = colors::WindowText;
+    }
     form_.registerControl(this);
 }
 
@@ -136,6 +141,12 @@ void Label::setAutoSize(bool a) {
 void Image::setPicture(PictureRef p) {
     if (p == picture_) return;
     picture_ = std::move(p);
+    changed();
+}
+
+void Image::setStretch(bool s) {
+    if (s == stretch_) return;
+    stretch_ = s;
     changed();
 }
 

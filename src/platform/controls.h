@@ -203,9 +203,14 @@ public:
     Image(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::Image, container) {}
     const PictureRef& picture() const { return picture_; }
     void setPicture(PictureRef p);
+    // A stretched image scales its picture into its own rectangle; otherwise the image
+    // takes the picture's natural size.
+    bool stretch() const { return stretch_; }
+    void setStretch(bool s);
 
 private:
     PictureRef picture_;
+    bool stretch_ = false;
 };
 
 // A container with an optional picture of its own.

@@ -279,6 +279,7 @@ void QtView::apply(Item& item) {
         using B = PictureWidget::Border;
         const bool sunken = c.kind() == ControlKind::PictureBox && !c.flat();
         picture->setBorder(!c.border() ? B::None : sunken ? B::Sunken : B::Line);
+        picture->setStretch(c.kind() == ControlKind::Image && static_cast<plat::Image&>(c).stretch());
         break;
     }
     case ControlKind::OptionButton: {
@@ -326,7 +327,7 @@ void QtView::apply(Item& item) {
     applyLook(item);
     if (c.kind() == ControlKind::Label && static_cast<plat::Label&>(c).autoSize()) r.setSize(w->sizeHint());
     // An image without stretching takes the size of its picture, as the platform's did.
-    if (c.kind() == ControlKind::Image && item.picture)
+    if (c.kind() == ControlKind::Image && item.picture && !static_cast<plat::Image&>(c).stretch())
         r.setSize(QSize(item.picture->width, item.picture->height) + QSize(2, 2) * (c.border() ? 1 : 0));
     // Our fonts run a little wider than the design's: an option's caption is never cut.
     if (c.kind() == ControlKind::OptionButton) r.setWidth(std::max(r.width(), w->sizeHint().width()));
@@ -520,6 +521,12 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         if (isMouse) return mouse(&c, w, event);
         break;
     case ControlKind::TextBox:
+        // A box the player cannot edit shows no selection when the focus arrives: there
+        // is nothing to type over.
+        if (type == QEvent::FocusIn) {
+            auto* edit = static_cast<QLineEdit*>(w);
+            if (edit->isReadOnly()) QTimer::singleShot(0, edit, [edit] { edit->deselect(); });
+        }
         // The box's own editing goes on as well.
         if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
             w->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))

@@ -19,6 +19,12 @@ void PictureWidget::setBorder(Border border) {
     update();
 }
 
+void PictureWidget::setStretch(bool stretch) {
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    update();
+}
+
 int PictureWidget::inset() const {
     switch (border_) {
     case Border::None: return 0;
@@ -33,7 +39,14 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     // The active colours whatever the state: a disabled picture looks like an enabled one.
     const QPalette& pal = palette();
     if (filled_) p.fillRect(rect(), pal.color(QPalette::Active, QPalette::Window));
-    if (!pixmap_.isNull()) p.drawPixmap(inset(), inset(), pixmap_);
+    if (!pixmap_.isNull()) {
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(rect().adjusted(inset(), inset(), -inset(), -inset()), pixmap_);
+        } else {
+            p.drawPixmap(inset(), inset(), pixmap_);
+        }
+    }
     if (border_ == Border::Line) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

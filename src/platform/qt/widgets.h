@@ -22,6 +22,7 @@ public:
     PictureWidget(QWidget* parent, bool filled);
     void setPixmap(const QPixmap& pixmap);
     void setBorder(Border border);
+    void setStretch(bool stretch);
     // Where the contents (picture, child controls) begin, inside the border.
     int inset() const;
 
@@ -31,6 +32,7 @@ protected:
 private:
     QPixmap pixmap_;
     Border border_ = Border::None;
+    bool stretch_ = false;
     bool filled_;
 };
 
