@@ -593,7 +593,9 @@ void install(plat::Application& app) {
     QApplication::setQuitOnLastWindowClosed(false);
     app.onEnded = [] {
         // Queued, so that an end before the event loop runs still stops it once it does.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); },
+        // exit() rather than quit(): quit() first asks every window to close, and our
+        // windows hand their close box to the program, which has ended and answers nothing.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
                                   Qt::QueuedConnection);
     };
 }

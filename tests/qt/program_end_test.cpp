@@ -1,0 +1,25 @@
+// Ending the program leaves the real event loop, whichever window is still open.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "forms/start.h"
+#include "game/program.h"
+#include "platform/qt/qt_view.h"
+#include "support/fake_services.h"
+#include "support/qt_app.h"
+
+TEST(ProgramEnd, CancelBeforeAnyGameLeavesTheEventLoop) {
+    testing_support::qtApplication();
+    testing_support::FakeServices services;
+    game::Program program(services, texts::Edition::Norwegian);
+    platqt::install(program);
+    program.run();
+    QTimer::singleShot(0, [&] { program.click(program.Start().Command2); });
+    // Should the end not reach the loop, this stops the test rather than hanging it.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(services.dir.exists("HITLISTE.DAT"));
+}
