@@ -71,6 +71,31 @@ TEST_F(Startup, TheLoadShowsTheSplashReadsTheListsAppliesTheSoundAndClosesTheSpl
     }
 }
 
+// The main window loads once per run: an OK refused for its names has loaded it already,
+// and the next OK must neither read the file again nor show the splash again.
+TEST_F(Startup, AnOkRefusedForItsNamesLoadsTheMainWindowAndTheNextOkDoesNotLoadItAgain) {
+    services.dir.write("HITLISTE.DAT", recordLine({{field::sum(1), "250"}, {field::Datoen, "12.12.2026"}}));
+    std::vector<std::string> log;
+    program.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
+    startAs("");
+    ASSERT_EQ(services.messages.size(), 1u) << "the name check";
+    EXPECT_TRUE(program.vexloExists());
+    EXPECT_FALSE(vexlo().visible());
+    EXPECT_TRUE(start().visible());
+    EXPECT_EQ(vexlo().Spiller.text(), "");
+    EXPECT_EQ(vexlo().Text97.text(), "3");
+    EXPECT_FALSE(program.splashExists());
+
+    services.dir.write("HITLISTE.DAT", recordLine({{field::sum(1), "999"}, {field::Datoen, "12.12.2026"}}));
+    program.typeText(start().Spiller_A, "Ola");
+    program.click(start().Command1);
+    EXPECT_TRUE(vexlo().visible());
+    EXPECT_EQ(vexlo().Spiller.text(), "Ola");
+    EXPECT_EQ(hitListe().Sum1.text(), "250");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "frmSplash created"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "HitListe created"), 1);
+}
+
 TEST_F(Startup, TheStoredSoundSettingPicksTheToolbarsPressedButton) {
     struct Case {
         std::string stored;

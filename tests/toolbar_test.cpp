@@ -112,12 +112,25 @@ TEST(ToolbarSoundSetting, SoundOffIsStillOffAfterQuittingAndStartingAgain) {
 }
 
 TEST_F(Toolbar, NyttSpillShowsTheDialogOverTheRunningGameAndTouchesNothingElse) {
-    vexlo().Text1.setText("3");
+    forms::VexloForm& v = vexlo();
+    v.Text1.setText("3");
+    services.queueDice({6, 5, 4, 3, 2, 1});
+    program.click(v.Command21);
+    program.tick(v.Timer1);
+    ASSERT_TRUE(v.Timer1.enabled());
+
     clickToolbar("NyttSpill");
     EXPECT_TRUE(start().visible());
-    EXPECT_TRUE(vexlo().visible());
+    EXPECT_TRUE(v.visible());
     EXPECT_EQ(start().Spiller_A.text(), "Per");
-    EXPECT_EQ(vexlo().Text1.text(), "3");
+    EXPECT_EQ(v.Text1.text(), "3");
+    // The roll under way goes on and lands; only the dialog's OK starts anything new.
+    EXPECT_TRUE(v.Timer1.enabled());
+    for (int n = 0; n < 40 && v.Timer1.enabled(); ++n) program.tick(v.Timer1);
+    EXPECT_FALSE(v.Timer1.enabled());
+    EXPECT_EQ(v.Ramme1.picture(), v.Pos6.picture());
+    EXPECT_EQ(v.Ramme6.picture(), v.Pos1.picture());
+    EXPECT_TRUE(v.Command1.enabled());
 }
 
 TEST_F(Toolbar, ListeShowsTheHighScoreWindow) {

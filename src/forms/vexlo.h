@@ -52,8 +52,6 @@ public:
     plat::Label Label3{*this, "Label3"};  // "Bonus"
     plat::Label Label4{*this, "Label4"};  // "Totalsum"
     plat::Image Image1{*this, "Image1"};  // logo
-    // The greeting lies in front of the logo, whose picture reaches down to it with
-    // several players.
     plat::Label IstedenforSSPanel2{*this, "IstedenforSSPanel2"};  // greeting of the turn
 
     // The dice: which picture a die shows is its face and whether it is held.

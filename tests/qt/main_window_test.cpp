@@ -1,8 +1,10 @@
 // The main window as a player sees it after the first OK: its size, the turn panel over
-// the dice, and the dice showing their faces once the panel is gone.
+// the dice, the dice showing their faces once the panel is gone, and a window that keeps
+// its layout whatever size the player gives it; the about window it opens.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -70,6 +72,46 @@ TEST_F(MainWindowOnScreen, OpensAtItsSizeWithTheDiceOnTheirFirstFaces) {
     shot = grabMainWindow();
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(differingPixels(shot, v.die(k), forms::facePicture(faces[k - 1])), 0) << "die " << k;
+}
+
+TEST_F(MainWindowOnScreen, ResizingTheWindowMovesNoControl) {
+    program.typeText(start().Spiller_A, "Ola");
+    program.click(start().Command1);
+    forms::VexloForm& v = vexlo();
+    QWidget* window = view(v).window();
+    QCoreApplication::processEvents();
+    const std::vector<plat::Control*> controls{&v.Command1, &v.Text1, &v.Command21, &v.Gauge1,
+                                               &v.Picture1, &v.Spiller, &v.Text29, &v.Image1};
+    std::vector<QRect> designed;
+    for (plat::Control* c : controls) designed.push_back(view(v).widget(*c)->geometry());
+    for (QSize size : {window->size() * 2, window->size() / 2}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), size);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(view(v).widget(*controls[i])->geometry(), designed[i]) << controls[i]->name();
+    }
+}
+
+TEST_F(MainWindowOnScreen, TheAboutWindowStaysOpenForAKeyThatTypesNothingAndGoesOnEscape) {
+    program.typeText(start().Spiller_A, "Ola");
+    program.click(start().Command1);
+    program.toolbarClick(vexlo().Toolbar1.button("Om"));
+    ASSERT_TRUE(program.splashExists());
+    QWidget* about = view(program.frmSplash()).window();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(about->isVisible());
+
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(about, &arrow);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(program.splashExists());
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(about, &escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(program.splashExists());
+    EXPECT_TRUE(vexlo().visible());
 }
 
 }  // namespace
