@@ -17,8 +17,12 @@ TEST(ProgramEnd, CancelBeforeAnyGameLeavesTheEventLoop) {
     platqt::install(program);
     program.run();
     QTimer::singleShot(0, [&] { program.click(program.Start().Command2); });
-    // Should the end not reach the loop, this stops the test rather than hanging it.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // Should the end not reach the loop, this stops the test rather than hanging it. It
+    // goes with the test, so it cannot end a later test's loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(program.ended());
     EXPECT_TRUE(services.dir.exists("HITLISTE.DAT"));

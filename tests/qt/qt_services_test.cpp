@@ -20,18 +20,24 @@ struct Seen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Looks at the message box once it is open and presses Enter's button, its default.
-void answerWithDefault(Seen& seen) {
-    QTimer::singleShot(0, [&seen] {
+// Looks at the message box with this text once it is open and presses its default
+// button. It waits for that very box: another window may still be active at first.
+void answerWithDefault(Seen& seen, const QString& text) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&seen, text, poll] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+        if (!box || box->text() != text) return;
+        poll->stop();
+        poll->deleteLater();
         seen.text = box->text();
         seen.title = box->windowTitle();
         seen.icon = box->icon();
+        seen.buttons.clear();
         for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
         seen.defaultText = box->defaultButton()->text();
         box->defaultButton()->click();
     });
+    poll->start(5);
 }
 
 }  // namespace
@@ -41,7 +47,7 @@ TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     platqt::QtServices services;
     services.setButtonTexts("OK", "Ja", "Nei");
     Seen seen;
-    answerWithDefault(seen);
+    answerWithDefault(seen, "Nullstille <b>listene</b>?");
     const plat::MsgResult answer =
         services.messageBox({"Nullstille <b>listene</b>?", plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, "Liste"});
     EXPECT_EQ(answer, plat::MsgResult::No);
@@ -51,7 +57,7 @@ TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     EXPECT_EQ(seen.defaultText, "Nei");
     EXPECT_TRUE(seen.buttons.contains("Ja") && seen.buttons.contains("Nei") && seen.buttons.size() == 2);
 
-    answerWithDefault(seen);
+    answerWithDefault(seen, "Ferdig");
     EXPECT_EQ(services.messageBox({"Ferdig", plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, "T"}),
               plat::MsgResult::OK);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);

@@ -592,11 +592,10 @@ void install(plat::Application& app) {
     // The program, not the last window closed, decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     app.onEnded = [] {
-        // Queued, so that an end before the event loop runs still stops it once it does.
-        // exit() rather than quit(): quit() first asks every window to close, and our
-        // windows hand their close box to the program, which has ended and answers nothing.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                                  Qt::QueuedConnection);
+        // Every end comes from the player's input, inside the event loop. exit() rather
+        // than quit(): quit() first asks every window to close, and our windows hand
+        // their close box to the program, which has ended and answers nothing.
+        QCoreApplication::exit(0);
     };
 }
 
