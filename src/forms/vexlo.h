@@ -204,6 +204,8 @@ public:
     // Drops a roll that is still running, before a new game puts the dice on new faces:
     // the roll clock stops and nothing is evaluated or enabled.
     void stopRoll();
+    // The standing against four of each face explains itself while it shows a value.
+    void explainBonusPace();
 
     // Handlers.
     void Form_Load() override;

@@ -4,7 +4,6 @@
 
 #include "forms/vexlo.h"
 #include "game/program.h"
-#include "texts/game_flow_texts.h"
 
 namespace forms {
 
@@ -52,7 +51,7 @@ void load(VexloForm& v, const ParkedSheet& sheet) {
     const bool sameRolls = v.Text97.text() == sheet[RollsInHandField];
     const auto boxes = sheetBoxes(v);
     for (std::size_t f = 0; f < boxes.size(); ++f) boxes[f]->setText(sheet[f]);
-    v.Text30.setToolTipText(v.Text30.text().empty() ? "" : texts::gameFlowTexts(v.program().edition()).bonusPaceTip);
+    v.explainBonusPace();
     if (sameRolls) v.Text97_Change();
 }
 

@@ -9,7 +9,6 @@
 #include "game/program.h"
 #include "highscores/sound.h"
 #include "platform/runtime.h"
-#include "texts/game_flow_texts.h"
 
 namespace forms {
 
@@ -67,8 +66,7 @@ void scoreUpperRow(VexloForm& v, int face) {
         for (int count : OffPaceCounts)
             if (box.text() == text(face * count))
                 v.Text30.setText(plat::Str(plat::Val(v.Text30.text()) - (4 * face - face * count)));
-        v.Text30.setToolTipText(v.Text30.text().empty() ? ""
-                                                         : texts::gameFlowTexts(v.program().edition()).bonusPaceTip);
+        v.explainBonusPace();
     });
 }
 

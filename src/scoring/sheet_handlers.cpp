@@ -3,6 +3,7 @@
 #include "game/program.h"
 #include "highscores/sound.h"
 #include "platform/runtime.h"
+#include "texts/game_flow_texts.h"
 
 namespace forms {
 
@@ -54,5 +55,9 @@ void VexloForm::SumOver_Change() { dashForZero(SumOver); }
 void VexloForm::Text29_Change() { dashForZero(Text29); }
 
 void VexloForm::Text30_Change() { dashForZero(Text30); }
+
+void VexloForm::explainBonusPace() {
+    Text30.setToolTipText(Text30.text().empty() ? "" : texts::gameFlowTexts(program().edition()).bonusPaceTip);
+}
 
 }  // namespace forms
