@@ -74,8 +74,6 @@ void Control::setFont(Font f) {
 
 void Control::setFontItalic(bool v) { Font f = font_; f.italic = v; setFont(f); }
 void Control::setFontUnderline(bool v) { Font f = font_; f.underline = v; setFont(f); }
-void Control::setFontBold(bool v) { Font f = font_; f.bold = v; setFont(f); }
-void Control::setFontSize(double v) { Font f = font_; f.size = v; setFont(f); }
 
 #define PLAT_SETTER(Type, fn, member) \
     void Control::fn(Type v) {        \

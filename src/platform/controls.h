@@ -95,8 +95,6 @@ public:
     void setFont(Font f);
     void setFontItalic(bool v);
     void setFontUnderline(bool v);
-    void setFontBold(bool v);
-    void setFontSize(double v);
 
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color c);
