@@ -48,18 +48,24 @@ bool ink(QColor c) { return c.lightness() < 200; }
 bool white(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
 bool yellow(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }
 
-TEST(QtWindows, TheHighScoreWindowShowsTheListsAndTheMarkerAndTheAboutWindowItsLines) {
-    qtApplication();
+// A game under way in the real windows, with a stored list: Eva holds both first rows.
+struct WindowsOnScreen : testing::Test {
+    WindowsOnScreen() {
+        qtApplication();
+        s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), "01.12.2026"},
+                                                {field::navn(1), "Eva"},
+                                                {field::sum(1), "380"},
+                                                {field::dagensNavn(1), "Eva"},
+                                                {field::dagensSum(1), "380"},
+                                                {field::Datoen, "12.12.2026"}}));
+        platqt::install(p);
+        startGame(p, "Per");
+    }
     FakeServices s;
-    s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), "01.12.2026"},
-                                            {field::navn(1), "Eva"},
-                                            {field::sum(1), "380"},
-                                            {field::dagensNavn(1), "Eva"},
-                                            {field::dagensSum(1), "380"},
-                                            {field::Datoen, "12.12.2026"}}));
-    game::Program p(s, texts::Edition::Norwegian);
-    platqt::install(p);
-    startGame(p, "Per");
+    game::Program p{s, texts::Edition::Norwegian};
+};
+
+TEST_F(WindowsOnScreen, TheHighScoreWindowShowsTheListsAndTheMarker) {
     p.toolbarClick(p.VEXLO().Toolbar1.button("Liste"));
     forms::HitListeForm& h = p.HitListe();
     // A finished total entering today's second row, as the high-score entry writes it.
@@ -87,8 +93,9 @@ TEST(QtWindows, TheHighScoreWindowShowsTheListsAndTheMarkerAndTheAboutWindowItsL
     EXPECT_GT(count(area(list, h, h.Label20), yellow), 5);
     EXPECT_EQ(viewOf(h).widget(h.Label21)->isVisible(), false);
     EXPECT_GT(count(area(list, h, h.Label1), dark), 30);  // the heading
+}
 
-    // The about window: its lines, then any typed key puts it away.
+TEST_F(WindowsOnScreen, TheAboutWindowShowsItsLinesAndGoesOnAKeyOrAClick) {
     p.toolbarClick(p.VEXLO().Toolbar1.button("Om"));
     ASSERT_TRUE(p.splashExists());
     forms::SplashForm& about = p.frmSplash();
