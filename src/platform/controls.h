@@ -22,10 +22,19 @@ class Form;
 using Color = std::uint32_t;
 namespace colors {
 constexpr Color SystemFlag = 0x80000000u;
-constexpr Color ButtonFace = SystemFlag | 15;
-constexpr Color ButtonText = SystemFlag | 18;
-constexpr Color WindowText = SystemFlag | 8;
 constexpr Color WindowBackground = SystemFlag | 5;
+constexpr Color WindowText = SystemFlag | 8;
+constexpr Color Highlight = SystemFlag | 13;
+constexpr Color HighlightText = SystemFlag | 14;
+constexpr Color ButtonFace = SystemFlag | 15;
+constexpr Color ButtonShadow = SystemFlag | 16;
+constexpr Color GrayText = SystemFlag | 17;
+constexpr Color ButtonText = SystemFlag | 18;
+constexpr Color ButtonHighlight = SystemFlag | 20;
+constexpr Color DarkShadow = SystemFlag | 21;
+constexpr Color Light = SystemFlag | 22;
+constexpr Color InfoText = SystemFlag | 23;
+constexpr Color InfoBackground = SystemFlag | 24;
 constexpr Color Rgb(int r, int g, int b) { return (Color(r) << 16) | (Color(g) << 8) | Color(b); }
 constexpr Color Black = Rgb(0, 0, 0);
 constexpr Color White = Rgb(255, 255, 255);

@@ -1,5 +1,7 @@
 #include "platform/qt/convert.h"
 
+#include "platform/qt/classic_look.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPixmap>
@@ -34,16 +36,10 @@ QImage maskedImage(const plat::Picture& picture, plat::Pixel maskColor, int widt
 
 QColor toColor(plat::Color color) {
     if (!(color & plat::colors::SystemFlag)) return QColor::fromRgb(color & 0xFFFFFFu);
-    QPalette::ColorRole role = QPalette::Window;
-    switch (color) {
-    case plat::colors::ButtonFace: role = QPalette::Button; break;
-    case plat::colors::ButtonText: role = QPalette::ButtonText; break;
-    case plat::colors::WindowText: role = QPalette::WindowText; break;
-    case plat::colors::WindowBackground: role = QPalette::Base; break;
-    default: break;
-    }
-    return QApplication::palette().color(QPalette::Active, role);
+    return systemColor(color);
 }
+
+int pixelSize(double points) { return std::max(1, int(std::lround(points * 96.0 / 72.0))); }
 
 namespace {
 
@@ -52,38 +48,51 @@ std::string lower(std::string s) {
     return s;
 }
 
-// A font the designs name, and what stands in for it here. The designs' fonts are not
-// on a Linux desktop; DejaVu always is (the set-up installs it), but it runs wider, so
-// its size is scaled down until the captions fit the rectangles they were designed for.
-struct Substitute {
-    const char* family;
-    double scale;
-};
+// The designed dialog font is a bitmap font with three sizes (11, 13 and 16 pixels to
+// the em): a size between two takes the smaller one, as the original platform did, so
+// a caption never grows past what its control was sized for.
+int dialogStrike(int pixels) {
+    if (pixels >= 16) return 16;
+    if (pixels >= 13) return 13;
+    return 11;
+}
+constexpr int LargestStrike = 17;
 
-Substitute substituteFor(const std::string& name) {
+QFont family(const char* name, int pixels, QFont::StyleHint hint) {
+    QFont f(QString::fromLatin1(name));
+    f.setStyleHint(hint);
+    f.setPixelSize(std::max(1, pixels));
+    return f;
+}
+
+// A font the designs name, and what stands in for it here.
+QFont substitute(const std::string& name, double points) {
     const std::string n = lower(name);
+    const int pixels = pixelSize(points);
     if (n.find("courier") != std::string::npos || n.find("mono") != std::string::npos ||
         n.find("fixedsys") != std::string::npos)
-        return {"DejaVu Sans Mono", 0.9};
+        return family("Liberation Mono", pixels, QFont::Monospace);
     if (n.find("times") != std::string::npos || n == "ms serif" || n.find("roman") != std::string::npos)
-        return {"DejaVu Serif", 0.9};
-    if (n == "arial" || n == "helvetica") {
-        // A font with Arial's own metrics fits exactly where it is installed.
-        for (const char* f : {"Liberation Sans", "Arimo"})
-            if (QFontDatabase::hasFamily(f)) return {f, 1.0};
-        return {"DejaVu Sans", 0.87};
+        return family("Liberation Serif", pixels, QFont::Serif);
+    if (n == "arial" || n == "helvetica") return family("Liberation Sans", pixels, QFont::SansSerif);
+    // MS Sans Serif and the other dialog fonts: the bitmap font up to its largest size;
+    // above it, Arial's metrics come closest to the designed font's large sizes.
+    if (haveDialogFont() && pixels <= LargestStrike) {
+        QFont f = family("MS Sans Serif", dialogStrike(pixels), QFont::SansSerif);
+        // A bitmap font: no smoothing, as on the classic desktop.
+        f.setStyleStrategy(QFont::NoAntialias);
+        return f;
     }
-    // MS Sans Serif and the other dialog fonts.
-    return {"DejaVu Sans", 0.95};
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        return family("Liberation Sans", pixels, QFont::SansSerif);
+    // DejaVu runs wider than the designed font: a smaller size keeps captions inside.
+    return family("DejaVu Sans", int(std::lround(pixels * 0.87)), QFont::SansSerif);
 }
 
 }  // namespace
 
 QFont toFont(const plat::Font& font) {
-    const Substitute s = substituteFor(font.name);
-    QFont f(s.family);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(std::max(1.0, font.size * s.scale));
+    QFont f = substitute(font.name, font.size);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

@@ -24,9 +24,12 @@ QImage toImage(const plat::Picture& picture);
 // scaled to the size the toolbar shows.
 QImage maskedImage(const plat::Picture& picture, plat::Pixel maskColor, int width, int height);
 
-// Plain colours as they are; system colours from the application palette's roles.
+// Plain colours as they are; system colours in the classic scheme.
 QColor toColor(plat::Color color);
 
+// The pixels to the em of a size in points, at the 96 dots per inch the designs assume.
+int pixelSize(double points);
+// The installed font that stands in for a designed one, at the designed pixel size.
 QFont toFont(const plat::Font& font);
 
 // The cursor of a mouse pointer setting; nullopt for the default (the widget's own).

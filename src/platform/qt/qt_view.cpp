@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/classic_look.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/widgets.h"
 
@@ -249,7 +250,8 @@ void QtView::apply(Item& item) {
         // Only a real difference: setting the same text would move the player's cursor.
         if (edit->text() != text) edit->setText(text);
         edit->setReadOnly(box.readOnly());
-        edit->setFrame(box.border());
+        // A flat box has no frame at all; a 3-D one the sunken two-pixel border.
+        edit->setFrame(box.border() && !box.flat());
         edit->setAlignment(toAlignment(c.alignment()) | Qt::AlignVCenter);
         break;
     }
@@ -588,6 +590,7 @@ bool QtView::key(plat::Control* control, QKeyEvent* event) {
 std::unique_ptr<plat::FormView> makeView(plat::Form& form) { return std::make_unique<QtView>(form); }
 
 void install(plat::Application& app) {
+    applyClassicLook();
     app.viewFactory = makeView;
     // The program, not the last window closed, decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop the windows were designed on: its system colours, its bevelled controls
+// and its dialog font, the same on every Linux desktop and theme. The designs put yellow
+// scores on the silver button face and size every caption for MS Sans Serif; a modern
+// theme's near-white face and wider fonts make them unreadable or cut.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include "platform/controls.h"
+
+namespace platqt {
+
+// The classic scheme's colour for a system colour of the platform (white for an unknown
+// one, as the platform's window colour).
+QColor systemColor(plat::Color color);
+
+// Qt's palette roles filled from the classic scheme.
+QPalette classicPalette();
+
+// Makes the running QApplication look classic: the style, the palette (tooltips
+// included) and the dialog font. Loads the designed bitmap font once, when it is
+// installed. Safe to call again.
+void applyClassicLook();
+
+// Whether the designed MS Sans Serif bitmap font was found and loaded.
+bool haveDialogFont();
+
+// Where the dialog font is looked for: the package that brings it installs it out of
+// fontconfig's path.
+QString dialogFontFile();
+
+}  // namespace platqt
