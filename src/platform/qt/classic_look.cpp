@@ -83,7 +83,7 @@ QPalette classicPalette() {
     return pal;
 }
 
-QString dialogFontFile() { return QStringLiteral("/usr/share/wine/fonts/sserife.fon"); }
+QString dialogFontDir() { return QStringLiteral("/usr/share/wine/fonts"); }
 
 bool haveDialogFont() { return fontLoaded; }
 
@@ -91,8 +91,10 @@ void applyClassicLook() {
     static bool done = false;
     if (done || !QApplication::instance()) return;
     done = true;
-    if (QFile::exists(dialogFontFile()))
-        fontLoaded = QFontDatabase::addApplicationFont(dialogFontFile()) >= 0;
+    // All three or none: the bitmap font, and Tahoma for the sizes and the bold it lacks.
+    fontLoaded = true;
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"})
+        fontLoaded = fontLoaded && QFontDatabase::addApplicationFont(dialogFontDir() + "/" + file) >= 0;
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
     const QPalette pal = classicPalette();
     QApplication::setPalette(pal);

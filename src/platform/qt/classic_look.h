@@ -20,15 +20,14 @@ QColor systemColor(plat::Color color);
 QPalette classicPalette();
 
 // Makes the running QApplication look classic: the style, the palette (tooltips
-// included) and the dialog font. Loads the designed bitmap font once, when it is
-// installed. Safe to call again.
+// included) and the dialog font. Loads the dialog fonts once, when they are installed. Safe to call again.
 void applyClassicLook();
 
-// Whether the designed MS Sans Serif bitmap font was found and loaded.
+// Whether the designed MS Sans Serif bitmap font and Tahoma were found and loaded.
 bool haveDialogFont();
 
-// Where the dialog font is looked for: the package that brings it installs it out of
-// fontconfig's path.
-QString dialogFontFile();
+// Where the dialog fonts are looked for: the package that brings them (fonts-wine)
+// installs them out of fontconfig's path.
+QString dialogFontDir();
 
 }  // namespace platqt

@@ -48,16 +48,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-// The designed dialog font is a bitmap font with three sizes (11, 13 and 16 pixels to
-// the em): a size between two takes the smaller one, as the original platform did, so
-// a caption never grows past what its control was sized for.
-int dialogStrike(int pixels) {
-    if (pixels >= 16) return 16;
-    if (pixels >= 13) return 13;
-    return 11;
-}
-constexpr int LargestStrike = 17;
-
 QFont family(const char* name, int pixels, QFont::StyleHint hint) {
     QFont f(QString::fromLatin1(name));
     f.setStyleHint(hint);
@@ -65,24 +55,35 @@ QFont family(const char* name, int pixels, QFont::StyleHint hint) {
     return f;
 }
 
+// The designed dialog font comes as a bitmap font with one strike, 8 points regular
+// (11 pixels to the em, 13 to the line); the designs' 7.8 and 8.25 points are that one.
+bool bitmapStrike(const plat::Font& font, int pixels) {
+    return !font.bold && !font.italic && pixels >= 10 && pixels <= 11;
+}
+
+constexpr int LargestTahoma = 13;
+
 // A font the designs name, and what stands in for it here.
-QFont substitute(const std::string& name, double points) {
-    const std::string n = lower(name);
-    const int pixels = pixelSize(points);
+QFont substitute(const plat::Font& font) {
+    const std::string n = lower(font.name);
+    const int pixels = pixelSize(font.size);
     if (n.find("courier") != std::string::npos || n.find("mono") != std::string::npos ||
         n.find("fixedsys") != std::string::npos)
         return family("Liberation Mono", pixels, QFont::Monospace);
     if (n.find("times") != std::string::npos || n == "ms serif" || n.find("roman") != std::string::npos)
         return family("Liberation Serif", pixels, QFont::Serif);
     if (n == "arial" || n == "helvetica") return family("Liberation Sans", pixels, QFont::SansSerif);
-    // MS Sans Serif and the other dialog fonts: the bitmap font up to its largest size;
-    // above it, Arial's metrics come closest to the designed font's large sizes.
-    if (haveDialogFont() && pixels <= LargestStrike) {
-        QFont f = family("MS Sans Serif", dialogStrike(pixels), QFont::SansSerif);
-        // A bitmap font: no smoothing, as on the classic desktop.
+    // MS Sans Serif and the other dialog fonts: the bitmap font itself where it has the
+    // size; at the other small sizes Tahoma, drawn as its successor to the same metrics,
+    // with a bold of its own (this Tahoma draws its glyphs well up to 13 pixels only).
+    // No smoothing: the classic desktop had none.
+    if (haveDialogFont() && pixels <= LargestTahoma) {
+        QFont f = bitmapStrike(font, pixels) ? family("MS Sans Serif", 11, QFont::SansSerif)
+                                             : family("Tahoma", pixels, QFont::SansSerif);
         f.setStyleStrategy(QFont::NoAntialias);
         return f;
     }
+    // The large sizes: Arial's metrics come closest.
     if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
         return family("Liberation Sans", pixels, QFont::SansSerif);
     // DejaVu runs wider than the designed font: a smaller size keeps captions inside.
@@ -92,7 +93,7 @@ QFont substitute(const std::string& name, double points) {
 }  // namespace
 
 QFont toFont(const plat::Font& font) {
-    QFont f = substitute(font.name, font.size);
+    QFont f = substitute(font);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
