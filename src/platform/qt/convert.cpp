@@ -81,6 +81,8 @@ QFont substitute(const plat::Font& font) {
         QFont f = bitmapStrike(font, pixels) ? family("MS Sans Serif", 11, QFont::SansSerif)
                                              : family("Tahoma", pixels, QFont::SansSerif);
         f.setStyleStrategy(QFont::NoAntialias);
+        // Full hinting keeps the small bold's letters apart ("Tårn", not "Tåm").
+        f.setHintingPreference(QFont::PreferFullHinting);
         return f;
     }
     // The large sizes: Arial's metrics come closest.
