@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 #include <set>
 #include <sstream>
@@ -83,6 +84,7 @@ TEST_P(ClassicLook, AScoredRowShowsItsYellowScoreOnTheSilverFace) {
     // The window around it, and the labels of the sums, on the same face.
     EXPECT_EQ(view(v).window()->palette().color(QPalette::Window), Face);
     EXPECT_GT(count(shot, rectOf(v, v.Label3), Yellow), 10) << "\"Sum\"";
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 225));
 }
 
 TEST_P(ClassicLook, TheListDateAndTheClockAreFlatBoxesWithoutAFrame) {
