@@ -20,7 +20,8 @@ QColor systemColor(plat::Color color);
 QPalette classicPalette();
 
 // Makes the running QApplication look classic: the style, the palette (tooltips
-// included) and the dialog font. Loads the dialog fonts once, when they are installed. Safe to call again.
+// included) and the dialog font. Loads the dialog fonts once, when they are installed.
+// Safe to call again.
 void applyClassicLook();
 
 // Whether the designed MS Sans Serif bitmap font and Tahoma were found and loaded.
