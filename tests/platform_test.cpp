@@ -9,7 +9,7 @@ using namespace plat;
 namespace {
 
 struct Probe : Form {
-    explicit Probe(Application& a, std::vector<std::string>& log) : Form(a, "Probe"), log(log) {}
+    explicit Probe(Application& a, std::vector<std::string>& sink) : Form(a, "Probe"), log(sink) {}
     Label Back{*this, "Back"};
     TextBox A{*this, "A"};
     TextBox B{*this, "B"};
