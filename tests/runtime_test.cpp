@@ -22,6 +22,13 @@ std::vector<std::string> entriesOf(const fs::path& dir) {
     return names;
 }
 
+// The fields of a file that was read, or nullopt when it was refused.
+std::optional<std::vector<std::string>> fieldsRead(const fs::path& file, std::size_t count) {
+    auto read = readFields(file, count);
+    if (read.status != FieldFile::Status::Read) return std::nullopt;
+    return read.fields;
+}
+
 }  // namespace
 
 // ---- Numbers ----
@@ -113,9 +120,9 @@ TEST(FieldFile, WritesAndReadsBackExactlyTheFields) {
                                              "Line\r\nbreak",  "Åse Ødegård",   "", "Lyd"};
     dir.write("HITLISTE.DAT", "old content that is longer than the new one and must go\r\n");
     writeFieldsLine(file, fields);
-    EXPECT_EQ(readFields(file, fields.size()), fields);
-    EXPECT_EQ(readFields(file, 100), fields) << "exactly as many fields as were written";
-    EXPECT_EQ(readFields(file, 3), std::vector<std::string>(fields.begin(), fields.begin() + 3));
+    EXPECT_EQ(fieldsRead(file, fields.size()), fields);
+    EXPECT_EQ(fieldsRead(file, 100), fields) << "exactly as many fields as were written";
+    EXPECT_EQ(fieldsRead(file, 3), std::vector<std::string>(fields.begin(), fields.begin() + 3));
     EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"}) << "no temporary file left";
 
     writeFieldsLine(file, {"a", "", "12"});
@@ -143,14 +150,14 @@ TEST(FieldFile, SplitsLikeSequentialInput) {
 TEST(FieldFile, ShortMissingAndOldCodePageFiles) {
     testing_support::TempDir dir;
     dir.write("short.dat", "\"a\",\"b\"\r\n");
-    EXPECT_EQ(readFields(dir.path() / "short.dat", 52), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(readFields(dir.path() / "missing.dat", 52), std::nullopt);
-    EXPECT_EQ(readFields(dir.path(), 52), std::nullopt) << "a directory is no file";
+    EXPECT_EQ(fieldsRead(dir.path() / "short.dat", 52), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(fieldsRead(dir.path() / "missing.dat", 52), std::nullopt);
+    EXPECT_EQ(fieldsRead(dir.path(), 52), std::nullopt) << "a directory is no file";
 
     dir.write("old.dat", "\"S\xF8ren\",\"\x80\",\"\xC6\"\r\n");
-    EXPECT_EQ(readFields(dir.path() / "old.dat", 3), (std::vector<std::string>{"Søren", "€", "Æ"}));
+    EXPECT_EQ(fieldsRead(dir.path() / "old.dat", 3), (std::vector<std::string>{"Søren", "€", "Æ"}));
     dir.write("new.dat", "\"S\xC3\xB8ren\"\r\n");
-    EXPECT_EQ(readFields(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
+    EXPECT_EQ(fieldsRead(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
 }
 
 TEST(FieldFile, FindsTheFileWhateverTheCaseOfItsName) {
@@ -190,7 +197,7 @@ TEST(FieldFile, AFailedWriteThrowsAndLeavesTheOldFileAsItWas) {
     // The superuser writes into read-only directories all the same.
     if (::access(locked.c_str(), W_OK) != 0) {
         expectAccessError(locked / "HITLISTE.DAT", "HITLISTE.DAT");
-        EXPECT_EQ(readFields(locked / "HITLISTE.DAT", 52), std::vector<std::string>{"old"});
+        EXPECT_EQ(fieldsRead(locked / "HITLISTE.DAT", 52), std::vector<std::string>{"old"});
         EXPECT_EQ(entriesOf(locked), std::vector<std::string>{"HITLISTE.DAT"});
     }
     ::chmod(locked.c_str(), 0755);
