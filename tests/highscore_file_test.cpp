@@ -252,6 +252,7 @@ struct MalformedFile {
     std::map<int, std::string> read;
     Kept kept;
 };
+void PrintTo(const MalformedFile& c, std::ostream* os) { *os << c.name; }
 
 void write(const fs::path& dir, const std::string& bytes) {
     std::ofstream(dir / "HITLISTE.DAT", std::ios::binary) << bytes;
