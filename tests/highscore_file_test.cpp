@@ -417,3 +417,26 @@ TEST(HighScoreFileTemp, StaleTempFilesOfDeadGamesAreRemovedAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// When not even a copy can be kept, the damaged file is not used either: the game stops
+// and leaves it as it was, rather than save over it later.
+TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
+    FakeServices s;
+    const std::string damaged = sampleWith("\"412\"", "\"412\"0");
+    s.dir.write("HITLISTE.DAT", damaged);
+    s.dir.write("HITLISTE.DAT.bak", "");
+    for (int k = 2; k <= 999; ++k) s.dir.write("HITLISTE.DAT.bak" + std::to_string(k), "");
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    EXPECT_TRUE(p.ended());
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_NE(s.messages[0].text.find("Filen med listene er skadet, og det gikk ikke å ta vare på en kopi av den: " +
+                                      (s.dir.path() / "HITLISTE.DAT").string()),
+              std::string::npos)
+        << s.messages[0].text;
+    EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);
+}
+
+}  // namespace
