@@ -309,7 +309,10 @@ const MalformedFile MalformedCases[] = {
     {"ALinkToAnEndlessDevice", [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "HITLISTE.DAT"); },
      false, Unreadable[0], Unreadable[1], {}, Kept::Untouched},
     {"ALinkToAFileNotThereYet",
-     [](const fs::path& dir) { fs::create_symlink("lists/mine.dat", dir / "HITLISTE.DAT"), fs::create_directory(dir / "lists"); },
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "lists");
+         fs::create_symlink("lists/mine.dat", dir / "HITLISTE.DAT");
+     },
      true, "", "", {}, Kept::Nothing},
     // A loop cannot be read or written: the save says so and the link stays.
     {"ALinkLoop", [](const fs::path& dir) { fs::create_symlink("HITLISTE.DAT", dir / "HITLISTE.DAT"); }, true,
@@ -335,7 +338,8 @@ TEST_P(MalformedFiles, IsHandled) {
         EXPECT_EQ(p.VEXLO().visible(), c.starts);
         if (c.starts) {
             auto& h = p.HitListe();
-            for (const auto& [n, text] : c.read) EXPECT_EQ(highscores::recordBoxes(h)[std::size_t(n - 1)]->text(), text) << n;
+            const auto boxes = highscores::recordBoxes(h);
+            for (const auto& [n, text] : c.read) EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), text) << n;
             p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
         }
         EXPECT_TRUE(p.ended());

@@ -169,7 +169,9 @@ pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
     entry.remove_prefix(fileName.size() + 1);
     const auto dash = entry.find('-');
     if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return 0;
-    const auto digits = [](std::string_view d) { return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    const auto digits = [](std::string_view d) {
+        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     if (!digits(entry.substr(0, dash)) || !digits(entry.substr(dash + 1))) return 0;
     return pid_t(std::stol(std::string(entry.substr(0, dash))));
 }
