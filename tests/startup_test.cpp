@@ -174,14 +174,17 @@ TEST_F(Startup, TheDialogsCloseBoxBeforeTheFirstOkNeitherReadsNorCreatesAnything
 }
 
 struct DateCase {
+    const char* name;
     texts::Edition edition;
     std::string listDate;
     bool ownDateUnreadable;  // the stored date is today's own text
 };
 
-class DateMessages : public ::testing::TestWithParam<DateCase> {};
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(DateMessages, AnUnreadableDateStopsTheGameWithTheRightMessageAndSavesNothing) {
+class UnreadableDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(UnreadableDate, StopsTheGameWithTheRightMessageAndSavesNothing) {
     const DateCase& c = GetParam();
     FakeServices s;
     game::Program p(s, c.edition);
@@ -205,11 +208,13 @@ TEST_P(DateMessages, AnUnreadableDateStopsTheGameWithTheRightMessageAndSavesNoth
     EXPECT_FALSE(s.dir.exists("HITLISTE.DAT"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, DateMessages,
-                         ::testing::Values(DateCase{texts::Edition::Norwegian, "12.12.2026", true},
-                                           DateCase{texts::Edition::Norwegian, "12/11/2026", false},
-                                           DateCase{texts::Edition::English, "12.12.2026", true},
-                                           DateCase{texts::Edition::English, "", false}));
+INSTANTIATE_TEST_SUITE_P(Editions, UnreadableDate,
+                         ::testing::Values(DateCase{"NorwegianOwnDate", texts::Edition::Norwegian, "12.12.2026", true},
+                                           DateCase{"NorwegianOtherFormat", texts::Edition::Norwegian, "12/11/2026",
+                                                    false},
+                                           DateCase{"EnglishOwnDate", texts::Edition::English, "12.12.2026", true},
+                                           DateCase{"EnglishEmpty", texts::Edition::English, "", false}),
+                         [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
 
 // A file that is there but cannot be read is no date problem: the platform's own message
 // tells of it in the edition's language, the game stops, and the file is left alone.
