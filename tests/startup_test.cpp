@@ -26,6 +26,8 @@ public:
     }
     void controlChanged(plat::Control& c) override {
         if (c.name() == "Text97") log_.push_back("Text97=" + static_cast<plat::TextBox&>(c).text());
+        if (c.kind() == plat::ControlKind::SoundPlayer && static_cast<plat::SoundPlayer&>(c).command() == "Close")
+            log_.push_back(c.name() + " Close");
     }
     void refresh() override { log_.push_back(form_.name() + " refresh"); }
 
@@ -138,25 +140,37 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
         const char* way;
         std::vector<Step> steps;
         bool ended, saved;
+        std::vector<std::string> closedPlayers;
     };
+    // The main window's unload unloads the lists' window, whose unload closes the pop player
+    // only.
+    const std::vector<std::string> pop{"MMControl3 Close"}, none;
     const std::vector<Case> cases{
-        {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true},
-        {"the main window's close box", {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }}, true, true},
-        {"the dialog's close box over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart}, true, true},
-        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true},
-        {"the dialog's close box before the first OK", {launch, closeStart}, true, false},
-        {"Avbryt before the first OK", {launch, cancel}, true, true},
-        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true},
-        {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false},
+        {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true, pop},
+        {"the main window's close box", {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }}, true,
+         true, pop},
+        {"the dialog's close box over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart}, true, true,
+         pop},
+        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true, pop},
+        {"the dialog's close box before the first OK", {launch, closeStart}, true, false, none},
+        {"Avbryt before the first OK", {launch, cancel}, true, true, none},
+        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true, none},
+        {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false, none},
         {"Avslutt with the list and the about window open",
-         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")}, true, true},
+         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")}, true, true, pop},
     };
     for (const Case& c : cases) {
         FakeServices s;
         game::Program p(s, texts::Edition::Norwegian);
+        std::vector<std::string> log;
+        p.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
         for (const Step& step : c.steps) step(p);
         EXPECT_EQ(p.ended(), c.ended) << c.way;
         EXPECT_EQ(s.dir.exists("HITLISTE.DAT"), c.saved) << c.way;
+        std::vector<std::string> closed;
+        for (const auto& e : log)
+            if (e.ends_with(" Close")) closed.push_back(e);
+        EXPECT_EQ(closed, c.closedPlayers) << c.way;
         if (c.saved) {
             EXPECT_EQ(fieldsOf(s.dir.read("HITLISTE.DAT")).size(), 52u) << c.way;
         }
