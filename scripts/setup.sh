@@ -33,7 +33,7 @@ plenta_build() {
   shift
   local build="$root/build"
   if [ ! -f "$build/build.ninja" ]; then
-    echo "Building into build/ for the first time: this takes a few minutes."
+    echo "Building into build/ for the first time: this takes a minute or two."
     local log
     log="$(mktemp)"
     if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
