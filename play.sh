@@ -3,16 +3,17 @@
 # for the English one. The game keeps its high-score file in its data directory.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-source "$root/scripts/setup.sh"
-plenta_install_missing
-plenta_build "$root"
-
 exe=PlentaVexlo
 case "${1:-}" in
   en|EN|english) exe=PlentaVexloE ;;
   ""|nb|no|norsk) ;;
   *) echo "usage: $0 [en]" >&2; exit 2 ;;
 esac
+
+source "$root/scripts/setup.sh"
+plenta_install_missing
+# Only what playing needs: the tests and the benchmark are built by test.sh.
+plenta_build "$root" PlentaVexlo PlentaVexloE media
 
 # The game reads and writes its files in the current directory: run it in a data
 # directory of its own, so the high-score file outlives rebuilds.

@@ -26,11 +26,30 @@ plenta_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" </dev/null
 }
 
-# Configures (once) and builds into build/.
+# Configures (once) and builds into build/: everything, or only the targets named after
+# the source root. Says nothing when nothing changed; a failing step shows its output.
 plenta_build() {
   local root="$1"
-  if [ ! -f "$root/build/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  shift
+  local build="$root/build"
+  if [ ! -f "$build/build.ninja" ]; then
+    echo "Building into build/ for the first time: this takes a minute or two."
+    local log
+    log="$(mktemp)"
+    if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    rm -f "$log"
   fi
-  cmake --build "$root/build" --parallel "$(nproc)"
+  local targets=()
+  if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+  # Ninja re-checks the source globs and reports an up-to-date tree on every run: only
+  # the lines of real work get through.
+  local status=0
+  cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" 2>&1 |
+    { grep --line-buffered -v -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' \
+        -e '^ninja: no work to do\.$' || true; } || status=$?
+  return "$status"
 }

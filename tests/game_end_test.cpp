@@ -15,13 +15,13 @@ protected:
 
     bool ended() { return !v().Command21.visible(); }
 
-    // Round after round, each player scoring `points(player)` in the round's row, until
-    // the last row of the last player. Returns the round and player at which the game
-    // ended, or {0, 0}.
-    std::pair<int, int> playAll(std::size_t players, const std::function<int(std::size_t)>& points) {
+    // Round after round, each player scoring in the round's row, until the last row of the
+    // last player: a chance of 6, `total(player) - 6` in the one-pair row, 0 elsewhere.
+    // Returns the round and player at which the game ended, or {0, 0}.
+    std::pair<int, int> playAll(std::size_t players, const std::function<int(std::size_t)>& total) {
         for (int row = 1; row <= 20; ++row)
             for (std::size_t p = 0; p < players; ++p) {
-                score(row, std::to_string(points(p)));
+                score(row, std::to_string(row == 19 ? 6 : row == 7 ? total(p) - 6 : 0));
                 if (ended()) return {row, int(p) + 1};
                 handOver();
             }
@@ -42,8 +42,8 @@ TEST_F(GameEnd, SeveralPlayersEndWithTheLastSheetAndEveryTotalListed) {
         const std::vector<std::string> names{"Ola", "Kari", "Per", "Pål"};
         start().show();
         newGame({names.begin(), names.begin() + long(n)});
-        // Player p scores p + 1 in every row: 20 (p + 1) in all, no bonus.
-        EXPECT_EQ(playAll(n, [](std::size_t p) { return int(p) + 1; }), (std::pair{20, int(n)}));
+        // Player p ends with 20 (p + 1), no bonus.
+        EXPECT_EQ(playAll(n, [](std::size_t p) { return 20 * (int(p) + 1); }), (std::pair{20, int(n)}));
 
         forms::VexloForm& w = v();
         for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals()[p]->text(), std::to_string(20 * (p + 1)));
@@ -117,7 +117,7 @@ TEST_F(GameEnd, TheGamesOwnPlayerCountDecidesWhenItEnds) {
         program.toolbarClick(v().Toolbar1.button("NyttSpill"));
         program.click(option(shown));
         program.click(start().Command2);
-        EXPECT_EQ(playAll(3, [](std::size_t) { return 1; }), (std::pair{20, 3}));
+        EXPECT_EQ(playAll(3, [](std::size_t) { return 20; }), (std::pair{20, 3}));
         EXPECT_EQ(v().Text26.text(), "20");
     }
 }

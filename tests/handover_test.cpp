@@ -143,8 +143,8 @@ TEST_F(HandOver, TheGamesOwnPlayerCountDecidesWhoseTotalIsWritten) {
 // many rolls in hand as the one before, must see them.
 TEST_F(HandOver, TheMeterShowsTheIncomingRollsEvenWhenTheCountReadsTheSame) {
     newGame({"Ola", "Kari"});
-    fillAllBut(19, "1");
-    score(19, "1");
+    fillAllBut(7, "1");
+    score(7, "1");
     ASSERT_EQ(v().Text23.text(), "20");
     ASSERT_EQ(v().Gauge1.value(), 23) << "the entry into the lists empties the meter";
     ASSERT_EQ(v().Text97.text(), "6");

@@ -140,11 +140,11 @@ protected:
         }
     }
 
-    // Eva finishes her sheet with this total, in the Chance row.
+    // Eva finishes her sheet with this total, in the one-pair row.
     void finishWith(int total) {
-        fillAllBut(19, "0");
+        fillAllBut(7, "0");
         forgetSounds();
-        score(19, std::to_string(total));
+        score(7, std::to_string(total));
         ASSERT_EQ(v().Text23.text(), std::to_string(total));
     }
 };
@@ -247,7 +247,7 @@ TEST_F(Entry, PastMidnightTodaysListIsClearedOnceAndKeepsTheTotalsOfTheNewDay) {
     start().show();
     newGame({"Eva", "Kari"});
     lists({900, 800, 700, 600, 500, 400, 300, 200, 150, 120}, {300, 250});
-    fillAllBut(19, "0");
+    fillAllBut(7, "0");
     score(1, "0");
     handOver();
     score(1, "0");
@@ -255,7 +255,7 @@ TEST_F(Entry, PastMidnightTodaysListIsClearedOnceAndKeepsTheTotalsOfTheNewDay) {
 
     services.clock = {2026, 12, 13, 0, 5, 0};
     forgetSounds();
-    score(19, "42");
+    score(7, "42");
     auto& h = hitListe();
     EXPECT_EQ(texts(h.dagensNavn())[0], "Eva");
     EXPECT_EQ(texts(h.dagensSum()), (std::vector<std::string>{"42", "", "", "", "", "", "", "", "", ""}));

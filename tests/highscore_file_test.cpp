@@ -2,6 +2,12 @@
 // by either edition, and what happens to a file that is missing, short or unwritable.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "highscores/lists.h"
 #include "support/highscore_support.h"
 
 using namespace testing_support;
@@ -206,6 +212,235 @@ TEST(HighScoreFileMessages, TheFailedSaveSpeaksEnglishInTheEnglishEdition) {
     EXPECT_EQ(s.messages[0].text.rfind("The lists could not be saved in the file ", 0), 0u);
     EXPECT_NE(s.messages[0].text.find("Reason: "), std::string::npos);
     EXPECT_TRUE(p.ended());
+}
+
+}  // namespace
+
+// ---- Damaged, huge and odd files ----
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A record the game wrote, with names beyond ASCII where a cut or a lost quote shows.
+std::string sampleRecord() {
+    return recordLine({{field::navn(1), "Kåre Ås"}, {field::sum(1), "412"}, {field::navn(2), "Åse"},
+                       {field::sum(2), "398"}, {field::Lyd, "IkkeLyd"}, {field::Datoen, "12.12.2026"}});
+}
+
+// The record with the first occurrence of `from` replaced by `to`.
+std::string sampleWith(const std::string& from, const std::string& to) {
+    std::string bytes = sampleRecord();
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+}
+
+enum class Kept {
+    Nothing,    // the game starts and the next save writes a whole record
+    Untouched,  // the game stops, and the file is exactly as it was
+    Backup,     // the game starts, and the original lies beside it as HITLISTE.DAT.bak
+};
+
+struct MalformedFile {
+    const char* name;
+    std::function<void(const fs::path& dir)> make;
+    bool starts;
+    // What the player is told, in each edition (start and the save at the end together);
+    // empty: nothing.
+    std::string toldNb, toldEn;
+    // Fields as the game reads them, and so as the next save writes them.
+    std::map<int, std::string> read;
+    Kept kept;
+};
+void PrintTo(const MalformedFile& c, std::ostream* os) { *os << c.name; }
+
+void write(const fs::path& dir, const std::string& bytes) {
+    std::ofstream(dir / "HITLISTE.DAT", std::ios::binary) << bytes;
+}
+auto bytes(std::string b) {
+    return [b](const fs::path& dir) { write(dir, b); };
+}
+// The file's bytes, at most the first megabyte of them.
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string b(1 << 20, '\0');
+    in.read(b.data(), std::streamsize(b.size()));
+    b.resize(std::size_t(in.gcount()));
+    return b;
+}
+
+const std::map<int, std::string> SampleFields{{field::navn(1), "Kåre Ås"}, {field::sum(1), "412"},
+                                              {field::navn(2), "Åse"},     {field::sum(2), "398"},
+                                              {field::Lyd, "IkkeLyd"}};
+const std::string Damaged[2] = {"Filen med listene er skadet: ", "The file of the lists is damaged: "};
+const std::string Unreadable[2] = {"Spillet fikk ikke tilgang til en fil. (feil 75)",
+                                   "The game could not get at a file. (error 75)"};
+
+const MalformedFile MalformedCases[] = {
+    {"WrittenByTheGame", bytes(sampleRecord()), true, "", "", SampleFields, Kept::Nothing},
+    {"WithByteOrderMark", bytes("\xEF\xBB\xBF" + sampleRecord()), true, "", "", SampleFields, Kept::Nothing},
+    {"CutShortAfterAField", bytes(sampleRecord().substr(0, sampleRecord().find("Åse"))), true, "", "",
+     {{field::navn(1), "Kåre Ås"}}, Kept::Nothing},
+    // The cut leaves the first byte of "Å": the letter goes, the other names stay as they are.
+    {"CutInsideALetter", bytes(sampleRecord().substr(0, sampleRecord().find("Åse") + 1)), true, "", "",
+     {{field::navn(1), "Kåre Ås"}, {field::navn(2), ""}}, Kept::Nothing},
+    {"OneNameInTheOldCodePage", bytes(sampleWith("Åse", "\xC5se")), true, "", "", SampleFields, Kept::Nothing},
+    {"OnlyCommas", bytes(std::string(100000, ',')), true, "", "", {}, Kept::Nothing},
+    {"MoreFieldsAndLinesThanARecord", bytes(sampleRecord() + sampleRecord()), true, "", "", SampleFields,
+     Kept::Nothing},
+    // One closing quote lost: every later field would move one place.
+    {"ClosingQuoteMissing", bytes(sampleWith("Kåre Ås\"", "Kåre Ås")), true, Damaged[0], Damaged[1],
+     {{field::navn(1), "Kåre Ås,"}}, Kept::Backup},
+    {"OpeningQuoteMissing", bytes(sampleWith("\"Åse", "Åse")), true, Damaged[0], Damaged[1],
+     {{field::navn(1), "Kåre Ås"}, {field::navn(2), "Åse\""}}, Kept::Backup},
+    {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
+     SampleFields, Kept::Backup},
+    {"FarLargerThanOurs",
+     [](const fs::path& dir) {
+         write(dir, sampleRecord());
+         fs::resize_file(dir / "HITLISTE.DAT", plat::MaxFieldFileBytes + 1);
+     },
+     false, "altfor stor til å være skrevet av spillet", "far too large to have been written by the game", {},
+     Kept::Untouched},
+    {"AFolder", [](const fs::path& dir) { fs::create_directory(dir / "HITLISTE.DAT"); }, false, Unreadable[0],
+     Unreadable[1], {}, Kept::Untouched},
+    {"APipe", [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "HITLISTE.DAT").c_str(), 0644), 0); }, false,
+     Unreadable[0], Unreadable[1], {}, Kept::Untouched},
+    {"ALinkToAnEndlessDevice", [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "HITLISTE.DAT"); },
+     false, Unreadable[0], Unreadable[1], {}, Kept::Untouched},
+    {"ALinkToAFileNotThereYet",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "lists");
+         fs::create_symlink("lists/mine.dat", dir / "HITLISTE.DAT");
+     },
+     true, "", "", {}, Kept::Nothing},
+    // A loop cannot be read or written: the save says so and the link stays.
+    {"ALinkLoop", [](const fs::path& dir) { fs::create_symlink("HITLISTE.DAT", dir / "HITLISTE.DAT"); }, true,
+     "Listene kunne ikke lagres", "The lists could not be saved", {}, Kept::Untouched},
+};
+
+class MalformedFiles : public ::testing::TestWithParam<MalformedFile> {};
+
+TEST_P(MalformedFiles, IsHandled) {
+    const MalformedFile& c = GetParam();
+    for (auto edition : {texts::Edition::Norwegian, texts::Edition::English}) {
+        const bool english = edition == texts::Edition::English;
+        SCOPED_TRACE(english ? "English" : "Norwegian");
+        FakeServices s;
+        const fs::path file = s.dir.path() / "HITLISTE.DAT";
+        c.make(s.dir.path());
+        const auto before = fs::symlink_status(file).type();
+        const std::string original = before == fs::file_type::regular ? readAll(file) : "";
+        const auto size = before == fs::file_type::regular ? fs::file_size(file) : 0;
+
+        game::Program p(s, edition);
+        startGame(p, "Per");
+        EXPECT_EQ(p.VEXLO().visible(), c.starts);
+        if (c.starts) {
+            auto& h = p.HitListe();
+            const auto boxes = highscores::recordBoxes(h);
+            for (const auto& [n, text] : c.read) EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), text) << n;
+            p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+        }
+        EXPECT_TRUE(p.ended());
+
+        const std::string& told = english ? c.toldEn : c.toldNb;
+        if (told.empty()) {
+            EXPECT_TRUE(s.messages.empty()) << s.messages[0].text;
+        } else {
+            ASSERT_EQ(s.messages.size(), 1u);
+            EXPECT_NE(s.messages[0].text.find(told), std::string::npos) << s.messages[0].text;
+        }
+
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << "a link stays a link, a pipe a pipe";
+        const fs::path backup = s.dir.path() / "HITLISTE.DAT.bak";
+        EXPECT_EQ(fs::exists(backup), c.kept == Kept::Backup);
+        switch (c.kept) {
+        case Kept::Untouched:
+            if (before == fs::file_type::regular) {
+                EXPECT_EQ(fs::file_size(file), size);
+                EXPECT_EQ(readAll(file), original);
+            }
+            break;
+        case Kept::Backup:
+            EXPECT_EQ(readAll(backup), original);
+            EXPECT_NE(s.messages[0].text.find(backup.string()), std::string::npos) << "says where";
+            EXPECT_NE(s.messages[0].text.find(file.string()), std::string::npos) << "names the file";
+            [[fallthrough]];
+        case Kept::Nothing: {
+            auto expected = c.read;
+            expected[field::Datoen] = "12.12.2026";
+            const auto written = fieldsOf(readAll(file));
+            ASSERT_EQ(written.size(), 52u);
+            for (const auto& [n, text] : expected) EXPECT_EQ(written[std::size_t(n - 1)], text) << n;
+            break;
+        }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HighScoreFile, MalformedFiles, ::testing::ValuesIn(MalformedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A backup is never written over: a second damaged file is kept under the next free name.
+TEST(HighScoreFileDamaged, AnEarlierBackupIsNeverWrittenOver) {
+    FakeServices s;
+    s.dir.write("HITLISTE.DAT.bak", "an earlier backup");
+    const std::string damaged = sampleWith("\"412\"", "\"412\"0");
+    s.dir.write("HITLISTE.DAT", damaged);
+    game::Program p(s, texts::Edition::English);
+    startGame(p, "Per");
+    EXPECT_TRUE(p.VEXLO().visible());
+    EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), "an earlier backup");
+    EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak2"), damaged);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_NE(s.messages[0].text.find((s.dir.path() / "HITLISTE.DAT.bak2").string()), std::string::npos);
+}
+
+// A save that died before its rename leaves its temporary file: the next start removes it,
+// unless the game that made it is still running.
+TEST(HighScoreFileTemp, StaleTempFilesOfDeadGamesAreRemovedAtStart) {
+    FakeServices s;
+    s.dir.write("HITLISTE.DAT", sampleRecord());
+    const std::string dead = ".HITLISTE.DAT.99999999-0.tmp";  // above any process id Linux gives
+    const std::string deadOtherCase = ".hitliste.dat.99999998-3.tmp";
+    const std::string live = ".HITLISTE.DAT." + std::to_string(::getppid()) + "-0.tmp";
+    const std::string notOurs = ".HITLISTE.DAT.notes.tmp";
+    for (const auto& name : {dead, deadOtherCase, live, notOurs}) s.dir.write(name, "partial");
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    EXPECT_FALSE(s.dir.exists(dead));
+    EXPECT_FALSE(s.dir.exists(deadOtherCase));
+    EXPECT_TRUE(s.dir.exists(live));
+    EXPECT_TRUE(s.dir.exists(notOurs));
+    EXPECT_EQ(p.HitListe().Navn1.text(), "Kåre Ås");
+}
+
+}  // namespace
+
+namespace {
+
+// When not even a copy can be kept, the damaged file is not used either: the game stops
+// and leaves it as it was, rather than save over it later.
+TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
+    FakeServices s;
+    const std::string damaged = sampleWith("\"412\"", "\"412\"0");
+    s.dir.write("HITLISTE.DAT", damaged);
+    s.dir.write("HITLISTE.DAT.bak", "");
+    for (int k = 2; k <= 999; ++k) s.dir.write("HITLISTE.DAT.bak" + std::to_string(k), "");
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    EXPECT_TRUE(p.ended());
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_NE(s.messages[0].text.find("Filen med listene er skadet, og det gikk ikke å ta vare på en kopi av den: " +
+                                      (s.dir.path() / "HITLISTE.DAT").string()),
+              std::string::npos)
+        << s.messages[0].text;
+    EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);
 }
 
 }  // namespace

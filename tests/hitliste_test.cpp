@@ -70,19 +70,53 @@ TEST_F(HitListe, TheCloseBoxActsAsLukk) {
     EXPECT_TRUE(hitListe().visible());
 }
 
+// The window's own texts and both questions of "Nullstill", in each edition.
+TEST(HitListeTexts, TheWindowAndTheResetQuestionsSpeakTheEditionsLanguage) {
+    struct Case {
+        texts::Edition edition;
+        const char *caption, *today, *allTime, *close, *reset, *question, *warning, *title;
+    };
+    const Case cases[] = {
+        {texts::Edition::Norwegian, "Liste over de beste", "Dagens beste:", "Tidenes beste:", "Lukk", "Nullstill",
+         "Er du helt sikker på at du vil slette lista?"
+         "  Det kan være at noen har strevet lenge for å oppnå disse poengsummene!",
+         "Nå er det ingen veg tilbake!", "Sletting av lista"},
+        {texts::Edition::English, "Highscore", "Todays best:", "Alltime best:", "Close", "Reset",
+         "Are you sure that you want to delete the list?  Someone may have worked a long time to get these sums!",
+         "No you have no choice!", "Delete the list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        FakeServices s;
+        game::Program p(s, c.edition);
+        startGame(p, "Per");
+        p.toolbarClick(p.VEXLO().Toolbar1.button("Liste"));
+        forms::HitListeForm& h = p.HitListe();
+        EXPECT_EQ(h.caption(), c.caption);
+        EXPECT_EQ(h.Label22.caption(), c.today);
+        EXPECT_EQ(h.Label1.caption(), c.allTime);
+        EXPECT_EQ(h.Command1.caption(), c.close);
+        EXPECT_EQ(h.Command2.caption(), c.reset);
+
+        s.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
+        p.click(h.Command2);
+        ASSERT_EQ(s.messages.size(), 2u);
+        EXPECT_EQ(s.messages[0].text, c.question);
+        EXPECT_EQ(s.messages[0].title, c.title);
+        EXPECT_EQ(s.messages[1].text, c.warning);
+        EXPECT_EQ(s.messages[1].title, c.title);
+    }
+}
+
 TEST_F(HitListe, NullstillAnsweredNoChangesNothing) {
     showList();
     services.answers = {plat::MsgResult::No};
     program.click(hitListe().Command2);
     ASSERT_EQ(services.messages.size(), 1u);
     const auto& q = services.messages[0];
-    EXPECT_EQ(q.text,
-              "Er du helt sikker på at du vil slette lista?"
-              "  Det kan være at noen har strevet lenge for å oppnå disse poengsummene!");
     EXPECT_EQ(q.buttons, plat::MsgButtons::YesNo);
     EXPECT_EQ(q.icon, plat::MsgIcon::Question);
     EXPECT_EQ(q.defaultButton, 2);
-    EXPECT_EQ(q.title, "Sletting av lista");
     EXPECT_EQ(hitListe().Navn1.text(), "Eva");
     EXPECT_EQ(hitListe().DagensSum1.text(), "300");
     EXPECT_TRUE(applause().empty());
@@ -98,10 +132,8 @@ TEST_F(HitListe, NullstillAnsweredYesEmptiesBothListsAndHidesTheMarkers) {
     services.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
     program.click(hitListe().Command2);
     ASSERT_EQ(services.messages.size(), 2u);
-    EXPECT_EQ(services.messages[1].text, "Nå er det ingen veg tilbake!");
     EXPECT_EQ(services.messages[1].buttons, plat::MsgButtons::OK);
     EXPECT_EQ(services.messages[1].icon, plat::MsgIcon::Exclamation);
-    EXPECT_EQ(services.messages[1].title, "Sletting av lista");
 
     forms::HitListeForm& h = hitListe();
     for (int r = 0; r < 10; ++r)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,13 @@ std::vector<std::string> entriesOf(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The fields of a file that was read, or nullopt when it was refused.
+std::optional<std::vector<std::string>> fieldsRead(const fs::path& file, std::size_t count) {
+    auto read = readFields(file, count);
+    if (read.status != FieldFile::Status::Read) return std::nullopt;
+    return read.fields;
 }
 
 }  // namespace
@@ -113,9 +121,9 @@ TEST(FieldFile, WritesAndReadsBackExactlyTheFields) {
                                              "Line\r\nbreak",  "Åse Ødegård",   "", "Lyd"};
     dir.write("HITLISTE.DAT", "old content that is longer than the new one and must go\r\n");
     writeFieldsLine(file, fields);
-    EXPECT_EQ(readFields(file, fields.size()), fields);
-    EXPECT_EQ(readFields(file, 100), fields) << "exactly as many fields as were written";
-    EXPECT_EQ(readFields(file, 3), std::vector<std::string>(fields.begin(), fields.begin() + 3));
+    EXPECT_EQ(fieldsRead(file, fields.size()), fields);
+    EXPECT_EQ(fieldsRead(file, 100), fields) << "exactly as many fields as were written";
+    EXPECT_EQ(fieldsRead(file, 3), std::vector<std::string>(fields.begin(), fields.begin() + 3));
     EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"}) << "no temporary file left";
 
     writeFieldsLine(file, {"a", "", "12"});
@@ -143,14 +151,110 @@ TEST(FieldFile, SplitsLikeSequentialInput) {
 TEST(FieldFile, ShortMissingAndOldCodePageFiles) {
     testing_support::TempDir dir;
     dir.write("short.dat", "\"a\",\"b\"\r\n");
-    EXPECT_EQ(readFields(dir.path() / "short.dat", 52), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(readFields(dir.path() / "missing.dat", 52), std::nullopt);
-    EXPECT_EQ(readFields(dir.path(), 52), std::nullopt) << "a directory is no file";
+    EXPECT_EQ(fieldsRead(dir.path() / "short.dat", 52), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(fieldsRead(dir.path() / "missing.dat", 52), std::nullopt);
+    EXPECT_EQ(fieldsRead(dir.path(), 52), std::nullopt) << "a directory is no file";
 
     dir.write("old.dat", "\"S\xF8ren\",\"\x80\",\"\xC6\"\r\n");
-    EXPECT_EQ(readFields(dir.path() / "old.dat", 3), (std::vector<std::string>{"Søren", "€", "Æ"}));
+    EXPECT_EQ(fieldsRead(dir.path() / "old.dat", 3), (std::vector<std::string>{"Søren", "€", "Æ"}));
     dir.write("new.dat", "\"S\xC3\xB8ren\"\r\n");
-    EXPECT_EQ(readFields(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
+    EXPECT_EQ(fieldsRead(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
+}
+
+// Each field is decoded on its own, a letter cut by the end of the file is dropped, and
+// the marks of a lost quote are noticed.
+TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> fields;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"\"K\xC3\xA5re\",\"S\xF8ren\"", {"Kåre", "Søren"}, false},
+        {"\"K\xC3\xA5re\",\"\xC3", {"Kåre", ""}, false},
+        {"\"K\xC3\xA5re\",\"\xE2\x82", {"Kåre", ""}, false},
+        {"\"\xE2\x82\xAC\"", {"€"}, false},
+        {"\"\xF0\x9F\x8E", {""}, false},
+        {"\"S\xF8", {"Sø"}, false},  // a lone old-style letter at the end is no cut-off one
+        {"\"a\" , \"b\"\r\n", {"a", "b"}, false},
+        {"\"say \"\"hi\"\"\",\"\"\"\",\"\"", {"say \"hi\"", "\"", ""}, false},
+        {"\"a,\"b\",\"c\"", {"a,", "c"}, true},  // the closing quote of a went missing
+        {"\"a\",b\",\"c\"", {"a", "b\"", "c"}, true},
+        {"\"a\"x\r\n", {"a"}, true},
+        {"\"unterminated, still", {"unterminated, still"}, false},
+    };
+    for (const Case& c : cases) {
+        const FieldFile read = parseFields(c.bytes, 52);
+        EXPECT_EQ(read.fields, c.fields) << c.bytes;
+        EXPECT_EQ(read.damaged, c.damaged) << c.bytes;
+    }
+    EXPECT_EQ(splitFields(std::string(1000, ','), 52).size(), 52u) << "splitting stops at the fields needed";
+}
+
+// Whatever the writer is given comes back exactly, and is never taken for damage.
+TEST(FieldFile, EveryRecordTheWriterMakesReadsBackUndamaged) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "HITLISTE.DAT";
+    const std::string pieces[] = {"a", "Z", " ", "\"", ",", "\r", "\n", "\r\n", "\t", "å", "€", "🎲", "\"\"", "0"};
+    std::mt19937 random(9);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> fields(52);
+        for (auto& f : fields)
+            for (int k = int(random() % 6); k > 0; --k) f += pieces[random() % std::size(pieces)];
+        writeFieldsLine(file, fields);
+        const FieldFile read = readFields(file, 52);
+        ASSERT_EQ(read.fields, fields) << "round " << round;
+        ASSERT_FALSE(read.damaged) << "round " << round;
+    }
+}
+
+bool validUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80                 ? 1
+                              : c >= 0xC2 && c <= 0xDF ? 2
+                              : c >= 0xE0 && c <= 0xEF ? 3
+                              : c >= 0xF0 && c <= 0xF4 ? 4
+                                                       : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// The reader's fuzz run that goes with every test run: random bytes and damaged records.
+// No input crashes it or hangs it, and what it gives back is bounded and valid text.
+TEST(FieldFile, RandomAndMutatedBytesGiveBoundedValidFields) {
+    const std::string record =
+        "\"03.05.2026\",\"K\xC3\xA5re \"\"K\"\" \xC3\x85s\",\"412\",\"Lyd\",\"S\xF8ren\",\"\",\"12.12.2026\"\r\n";
+    const std::string alphabet = "\",\r\n \t\xC3\xA5\xF8\x80\xEF\xBB\xBF\xF0a";
+    std::mt19937 random(52);
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        if (round % 2 == 0) {
+            for (int k = int(random() % 200); k > 0; --k)
+                bytes += round % 4 == 0 ? char(random()) : alphabet[random() % alphabet.size()];
+        } else {
+            bytes = record;
+            for (int k = 1 + int(random() % 4); k > 0 && !bytes.empty(); --k) {
+                const std::size_t at = random() % bytes.size();
+                switch (random() % 4) {
+                case 0: bytes.erase(at, 1); break;
+                case 1: bytes.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+                case 2: bytes[at] = char(random()); break;
+                default: bytes.resize(at); break;
+                }
+            }
+        }
+        const FieldFile read = parseFields(bytes, 52);
+        ASSERT_LE(read.fields.size(), 52u) << round;
+        for (const auto& f : read.fields) {
+            ASSERT_LE(f.size(), 3 * bytes.size()) << round;
+            ASSERT_TRUE(validUtf8(f)) << round;
+        }
+    }
 }
 
 TEST(FieldFile, FindsTheFileWhateverTheCaseOfItsName) {
@@ -190,7 +294,7 @@ TEST(FieldFile, AFailedWriteThrowsAndLeavesTheOldFileAsItWas) {
     // The superuser writes into read-only directories all the same.
     if (::access(locked.c_str(), W_OK) != 0) {
         expectAccessError(locked / "HITLISTE.DAT", "HITLISTE.DAT");
-        EXPECT_EQ(readFields(locked / "HITLISTE.DAT", 52), std::vector<std::string>{"old"});
+        EXPECT_EQ(fieldsRead(locked / "HITLISTE.DAT", 52), std::vector<std::string>{"old"});
         EXPECT_EQ(entriesOf(locked), std::vector<std::string>{"HITLISTE.DAT"});
     }
     ::chmod(locked.c_str(), 0755);

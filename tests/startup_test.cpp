@@ -26,6 +26,8 @@ public:
     }
     void controlChanged(plat::Control& c) override {
         if (c.name() == "Text97") log_.push_back("Text97=" + static_cast<plat::TextBox&>(c).text());
+        if (c.kind() == plat::ControlKind::SoundPlayer && static_cast<plat::SoundPlayer&>(c).command() == "Close")
+            log_.push_back(c.name() + " Close");
     }
     void refresh() override { log_.push_back(form_.name() + " refresh"); }
 
@@ -138,25 +140,37 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
         const char* way;
         std::vector<Step> steps;
         bool ended, saved;
+        std::vector<std::string> closedPlayers;
     };
+    // The main window's unload unloads the lists' window, whose unload closes the pop player
+    // only.
+    const std::vector<std::string> pop{"MMControl3 Close"}, none;
     const std::vector<Case> cases{
-        {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true},
-        {"the main window's close box", {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }}, true, true},
-        {"the dialog's close box over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart}, true, true},
-        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true},
-        {"the dialog's close box before the first OK", {launch, closeStart}, true, false},
-        {"Avbryt before the first OK", {launch, cancel}, true, true},
-        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true},
-        {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false},
+        {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true, pop},
+        {"the main window's close box", {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }}, true,
+         true, pop},
+        {"the dialog's close box over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart}, true, true,
+         pop},
+        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true, pop},
+        {"the dialog's close box before the first OK", {launch, closeStart}, true, false, none},
+        {"Avbryt before the first OK", {launch, cancel}, true, true, none},
+        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true, none},
+        {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false, none},
         {"Avslutt with the list and the about window open",
-         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")}, true, true},
+         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")}, true, true, pop},
     };
     for (const Case& c : cases) {
         FakeServices s;
         game::Program p(s, texts::Edition::Norwegian);
+        std::vector<std::string> log;
+        p.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
         for (const Step& step : c.steps) step(p);
         EXPECT_EQ(p.ended(), c.ended) << c.way;
         EXPECT_EQ(s.dir.exists("HITLISTE.DAT"), c.saved) << c.way;
+        std::vector<std::string> closed;
+        for (const auto& e : log)
+            if (e.ends_with(" Close")) closed.push_back(e);
+        EXPECT_EQ(closed, c.closedPlayers) << c.way;
         if (c.saved) {
             EXPECT_EQ(fieldsOf(s.dir.read("HITLISTE.DAT")).size(), 52u) << c.way;
         }
@@ -174,14 +188,17 @@ TEST_F(Startup, TheDialogsCloseBoxBeforeTheFirstOkNeitherReadsNorCreatesAnything
 }
 
 struct DateCase {
+    const char* name;
     texts::Edition edition;
     std::string listDate;
     bool ownDateUnreadable;  // the stored date is today's own text
 };
 
-class DateMessages : public ::testing::TestWithParam<DateCase> {};
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(DateMessages, AnUnreadableDateStopsTheGameWithTheRightMessageAndSavesNothing) {
+class UnreadableDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(UnreadableDate, StopsTheGameWithTheRightMessageAndSavesNothing) {
     const DateCase& c = GetParam();
     FakeServices s;
     game::Program p(s, c.edition);
@@ -205,11 +222,13 @@ TEST_P(DateMessages, AnUnreadableDateStopsTheGameWithTheRightMessageAndSavesNoth
     EXPECT_FALSE(s.dir.exists("HITLISTE.DAT"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, DateMessages,
-                         ::testing::Values(DateCase{texts::Edition::Norwegian, "12.12.2026", true},
-                                           DateCase{texts::Edition::Norwegian, "12/11/2026", false},
-                                           DateCase{texts::Edition::English, "12.12.2026", true},
-                                           DateCase{texts::Edition::English, "", false}));
+INSTANTIATE_TEST_SUITE_P(Editions, UnreadableDate,
+                         ::testing::Values(DateCase{"NorwegianOwnDate", texts::Edition::Norwegian, "12.12.2026", true},
+                                           DateCase{"NorwegianOtherFormat", texts::Edition::Norwegian, "12/11/2026",
+                                                    false},
+                                           DateCase{"EnglishOwnDate", texts::Edition::English, "12.12.2026", true},
+                                           DateCase{"EnglishEmpty", texts::Edition::English, "", false}),
+                         [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
 
 // A file that is there but cannot be read is no date problem: the platform's own message
 // tells of it in the edition's language, the game stops, and the file is left alone.

@@ -35,6 +35,8 @@ TEST_F(TurnClose, ReleasesHeldDiceCoversThemAndClearsEveryRowButton) {
     dice::show(w.Ramme2, w.facePicture(2));
     dice::show(w.Ramme3, w.heldFacePicture(1));
     dice::show(w.Ramme4, w.r6x);  // no die rests on a frame, but a frame is no held face
+    dice::show(w.Ramme5, w.facePicture(1));
+    dice::show(w.Ramme6, w.facePicture(6));
     w.Picture1.setVisible(false);
     for (plat::CommandButton* b : w.rowButtons()) {
         b->setEnabled(true);
@@ -42,7 +44,7 @@ TEST_F(TurnClose, ReleasesHeldDiceCoversThemAndClearsEveryRowButton) {
         b->setFontUnderline(true);
     }
     w.Command9.setVisible(false);
-    score(1, "3");
+    clickRow(1);  // the held 1 and the free 1 score 2
 
     EXPECT_EQ(w.Ramme1.picture(), w.Pos5.picture());
     EXPECT_EQ(w.Ramme2.picture(), w.Pos2.picture());
@@ -58,7 +60,8 @@ TEST_F(TurnClose, ReleasesHeldDiceCoversThemAndClearsEveryRowButton) {
     EXPECT_TRUE(w.Command21.enabled());
     EXPECT_FALSE(w.Command25.visible());
     EXPECT_TRUE(w.Command22.enabled());
-    EXPECT_EQ(w.Text29.text(), "3");
+    EXPECT_EQ(w.Text1.text(), "2");
+    EXPECT_EQ(w.Text29.text(), "2");
 }
 
 TEST_F(TurnClose, TheUpperSumAndBonusComeWithTheSixthUpperRow) {
@@ -131,13 +134,13 @@ TEST_F(TurnClose, SeveralPlayersHandOverAfterEveryRowEvenAFinishingOne) {
 
     // Ola finishes first: the game goes on with Kari.
     fillAllBut(5, "1");
-    score(5, "1");
-    EXPECT_EQ(v().Text23.text(), "20");
+    score(5, "5");
+    EXPECT_EQ(v().Text23.text(), "24");
     EXPECT_TRUE(v().Command25.visible());
     EXPECT_TRUE(v().Command25.enabled());
     EXPECT_FALSE(v().Command21.enabled());
     EXPECT_TRUE(v().Command21.visible());
-    EXPECT_EQ(v().Text29.text(), "20");
+    EXPECT_EQ(v().Text29.text(), "24");
 }
 
 }  // namespace

@@ -34,17 +34,35 @@ std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
 
 // A player who never finished a game has no file yet, and a file cut short keeps what it
 // has: both read as empty fields, and the next save writes the whole record. A file that
-// is there but cannot be opened is left alone and reported, since saving over it later
-// would lose its lists.
+// is there but cannot be opened, or is far too large to be ours, is left alone and
+// reported, since saving over it later would lose its lists. A damaged record is kept
+// beside the file before the game goes on with it, as the next save replaces the file.
 void readHighScoreFile(forms::HitListeForm& h) {
     auto& program = h.program();
+    const auto& t = texts::hitListeTexts(program.edition());
     const auto path = plat::resolveFile(program.services().currentDirectory(), ReadName);
+    plat::removeStaleTempFiles(path);
     std::vector<std::string> fields;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         auto read = plat::readFields(path, FieldCount);
-        if (!read) throw plat::RuntimeError(plat::err::PathFileAccess, "Cannot read " + path.string());
-        fields = std::move(*read);
+        using Status = plat::FieldFile::Status;
+        if (read.status == Status::NotReadable)
+            throw plat::RuntimeError(plat::err::PathFileAccess, "Cannot read " + path.string());
+        if (read.status == Status::TooLarge)
+            throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path.string() + t.tooLargeTail);
+        if (read.damaged) {
+            std::filesystem::path backup;
+            try {
+                backup = plat::keepBackup(path, read.damagedBytes);
+            } catch (const plat::RuntimeError& e) {
+                throw plat::RuntimeError(plat::err::PathFileAccess,
+                                         t.damagedNoBackup + path.string() + "\n" + e.what() + t.damagedNoBackupTail);
+            }
+            program.msgBox(t.damagedLead + path.string() + t.damagedBackup + backup.string() + t.damagedTail,
+                           plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+        }
+        fields = std::move(read.fields);
     }
     fields.resize(FieldCount);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime library's services the game relies on: number texts, date texts,
 // quoted-field files, run-time errors.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -61,15 +62,46 @@ std::string localeShortDatePattern();
 // entry whose name matches, else dir / name (where a new file will be created).
 std::filesystem::path resolveFile(const std::filesystem::path& dir, const std::string& name);
 
+// The most a file of fields may hold to be read at all: far above the largest high-score
+// file the game can write (twenty names of a full text box each, every character taking
+// three bytes, come to about 2 MB), so that a file this large
+// is not one of ours and is left alone instead of being read into memory.
+constexpr std::size_t MaxFieldFileBytes = std::size_t(64) << 20;
+
+// What came of reading a file of fields.
+struct FieldFile {
+    enum class Status {
+        Read,
+        NotReadable,  // missing, not a regular file (a folder, a device, a pipe) or unreadable
+        TooLarge,     // more than MaxFieldFileBytes: not read, not touched
+    };
+    Status status = Status::Read;
+    std::vector<std::string> fields;
+    // A closing quote with text behind it, or a quote in an unquoted field: a quote went
+    // missing and the fields after it may have moved. The writer never makes such a file.
+    bool damaged = false;
+    // The file's bytes as read, kept only when it is damaged, to be saved beside it.
+    std::string damagedBytes;
+};
+
 // Sequential input of quoted, comma-separated fields: reads the first `count` fields of
-// the file (across lines); returns what it found (possibly fewer). Bytes that are not
-// valid UTF-8 are read as Windows-1252. nullopt when the file cannot be opened.
-std::optional<std::vector<std::string>> readFields(const std::filesystem::path& file, std::size_t count);
+// the file (across lines), possibly fewer. Each field that is not valid UTF-8 is read as
+// Windows-1252; a letter cut off by the end of the file is dropped.
+FieldFile readFields(const std::filesystem::path& file, std::size_t count);
+// The same for bytes already in memory (the file reader's core, also run by the fuzzer).
+FieldFile parseFields(std::string_view bytes, std::size_t count);
 // Sequential output: writes the fields as one line of double-quoted, comma-separated
-// texts ended by CR LF, replacing the file atomically. Throws RuntimeError on failure,
-// leaving any old file as it was.
+// texts ended by CR LF, replacing the file atomically (through a symbolic link, the
+// file it points at). Throws RuntimeError on failure, leaving any old file as it was.
 void writeFieldsLine(const std::filesystem::path& file, const std::vector<std::string>& fields);
-// Splits one line of quoted, comma-separated fields (helper of readFields, exposed for tests).
-std::vector<std::string> splitFields(std::string_view text);
+// Splits quoted, comma-separated fields, at most `count` of them, without decoding.
+std::vector<std::string> splitFields(std::string_view text, std::size_t count = SIZE_MAX);
+// Keeps a copy of the bytes beside the file under a name no file has yet
+// ("NAME.bak", "NAME.bak2", ...) and returns that name; never replaces an existing file.
+// Throws RuntimeError when no copy could be written.
+std::filesystem::path keepBackup(const std::filesystem::path& file, std::string_view bytes);
+// Removes the temporary files a save of this file left behind when the program that
+// made them died before the rename.
+void removeStaleTempFiles(const std::filesystem::path& file);
 
 }  // namespace plat

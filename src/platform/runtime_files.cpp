@@ -2,10 +2,9 @@
 // another case, as the platform the game was made for never told the two apart.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +85,28 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+// The length of a UTF-8 sequence begun by this byte, 0 for a byte that begins none.
+std::size_t utf8Length(unsigned char c) {
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return 2;
+    if (c >= 0xE0 && c <= 0xEF) return 3;
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    return 0;
+}
+
+// A file cut short may end inside a letter: those last bytes are dropped rather than
+// read as Windows-1252, which would turn the whole field into other letters.
+std::string_view withoutCutOffLetter(std::string_view s) {
+    for (std::size_t back = 1; back <= 3 && back <= s.size(); ++back) {
+        const auto c = static_cast<unsigned char>(s[s.size() - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t need = utf8Length(c);
+        if (need > back) s.remove_suffix(back);
+        break;
+    }
+    return s;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -103,15 +124,62 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Where a write of the file goes: through symbolic links to the file they point at,
+// whether or not that file exists yet, so that a player's link stays a link.
+fs::path writeTarget(const fs::path& file) {
+    fs::path target = file;
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+        if (hops == 40) failToWrite(file, ELOOP);
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) failToWrite(file, ec.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// The rename is only lasting once the folder that holds the name is on disk as well.
+// The file is already in place when this runs, so a folder that cannot be synced (some
+// file systems refuse) does not make the save a failure.
+void syncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+constexpr std::string_view TempSuffix = ".tmp";
+
+fs::path tempName(const fs::path& target, int attempt) {
+    return folderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                               std::to_string(attempt) + std::string(TempSuffix));
+}
+
+// The process id in a temporary file's name of the given file (any case), or 0 when the
+// name is not one of ours.
+pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
+    if (!entry.starts_with('.') || !entry.ends_with(TempSuffix)) return 0;
+    entry.remove_prefix(1);
+    entry.remove_suffix(TempSuffix.size());
+    if (entry.size() <= fileName.size() + 1 || !equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) ||
+        entry[fileName.size()] != '.')
+        return 0;
+    entry.remove_prefix(fileName.size() + 1);
+    const auto dash = entry.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return 0;
+    const auto digits = [](std::string_view d) {
+        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(entry.substr(0, dash)) || !digits(entry.substr(dash + 1))) return 0;
+    return pid_t(std::stol(std::string(entry.substr(0, dash))));
+}
+
 // Writes the bytes beside the file and renames them over it, so that a failure at any
 // point leaves the old file as it was instead of an emptied one.
 void replaceFile(const fs::path& file, std::string_view bytes) {
-    fs::path target = file;
-    std::error_code ec;
-    if (fs::is_symlink(file, ec)) {
-        // Replace what the link points at, not the link.
-        if (fs::path resolved = fs::weakly_canonical(file, ec); !ec) target = resolved;
-    }
+    const fs::path target = writeTarget(file);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -119,12 +187,10 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
     // A file its owner made read-only stays as it is.
     if (exists && ::access(target.c_str(), W_OK) != 0) failToWrite(file, errno);
 
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                      std::to_string(attempt) + ".tmp");
+        temp = tempName(target, attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 99)) failToWrite(file, errno);
     }
@@ -138,6 +204,94 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
         ::unlink(temp.c_str());
         failToWrite(file, error);
     }
+    syncFolder(folderOf(target));
+}
+
+// Splits the fields and notes the marks of a lost quote. Stops after `count` fields, so
+// that a huge file costs no more than the bytes it is made of.
+std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged) {
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (n == 0 || count == 0) return fields;
+    for (;;) {
+        while (i < n && isBlank(text[i])) ++i;
+        std::string field;
+        if (i < n && text[i] == '"') {
+            // Inside quotes commas and line ends are text, and a doubled quote is one quote.
+            for (++i; i < n; ++i) {
+                if (text[i] != '"') {
+                    field += text[i];
+                } else if (i + 1 < n && text[i + 1] == '"') {
+                    field += '"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            // Whatever stands between the closing quote and the separator is not part of
+            // it; the writer never puts anything there, so text there means the quote that
+            // closed the field was meant to open the next one.
+            for (; i < n && text[i] != ',' && !isLineEnd(text[i]); ++i)
+                if (!isBlank(text[i])) damaged = true;
+        } else {
+            const std::size_t start = i;
+            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
+            std::string_view raw = text.substr(start, i - start);
+            while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
+            // The writer quotes every field, so a quote here is one whose partner is lost.
+            if (raw.find('"') != std::string_view::npos) damaged = true;
+            field = raw;
+        }
+        fields.push_back(std::move(field));
+        if (i >= n || fields.size() == count) break;
+        if (text[i] == ',') {
+            ++i;  // a comma is always followed by a field, even an empty one at the end
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        ++i;
+        if (i >= n) break;  // the line end of the last line starts no field
+    }
+    return fields;
+}
+
+// Reads the whole of a regular file of at most MaxFieldFileBytes. A pipe or a device is
+// refused before it is read from: either could block or never end.
+FieldFile::Status readBounded(const fs::path& file, std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FieldFile::Status::NotReadable;
+    struct stat st {};
+    FieldFile::Status status = FieldFile::Status::Read;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        status = FieldFile::Status::NotReadable;
+    } else if (std::uintmax_t(st.st_size) > MaxFieldFileBytes) {
+        status = FieldFile::Status::TooLarge;
+    } else {
+        // The size is only a hint: the file may grow or shrink while it is read.
+        bytes.resize(std::size_t(st.st_size) + 1);
+        std::size_t got = 0;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > MaxFieldFileBytes) break;
+                bytes.resize(std::min(bytes.size() * 2 + 4096, MaxFieldFileBytes + 1));
+            }
+            const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) {
+                status = FieldFile::Status::NotReadable;
+                break;
+            }
+            if (r == 0) break;
+            got += std::size_t(r);
+        }
+        bytes.resize(got);
+        if (status == FieldFile::Status::Read && got > MaxFieldFileBytes) status = FieldFile::Status::TooLarge;
+    }
+    ::close(fd);
+    if (status != FieldFile::Status::Read) bytes.clear();
+    return status;
 }
 
 }  // namespace
@@ -156,65 +310,71 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
     return found ? *found : dir / name;
 }
 
-std::vector<std::string> splitFields(std::string_view text) {
-    std::vector<std::string> fields;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (n == 0) return fields;
-    for (;;) {
-        while (i < n && isBlank(text[i])) ++i;
-        std::string field;
-        if (i < n && text[i] == '"') {
-            // Inside quotes commas and line ends are text, and a doubled quote is one quote.
-            for (++i; i < n; ++i) {
-                if (text[i] != '"') {
-                    field += text[i];
-                } else if (i + 1 < n && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
-            // Whatever stands between the closing quote and the separator is not part of it.
-            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
-        } else {
-            const std::size_t start = i;
-            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
-            std::string_view raw = text.substr(start, i - start);
-            while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
-            field = raw;
-        }
-        fields.push_back(std::move(field));
-        if (i >= n) break;
-        if (text[i] == ',') {
-            ++i;  // a comma is always followed by a field, even an empty one at the end
-            continue;
-        }
-        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-        ++i;
-        if (i >= n) break;  // the line end of the last line starts no field
-    }
-    return fields;
+std::vector<std::string> splitFields(std::string_view text, std::size_t count) {
+    bool damaged = false;
+    return split(text, count, damaged);
 }
 
-std::optional<std::vector<std::string>> readFields(const fs::path& file, std::size_t count) {
+FieldFile parseFields(std::string_view bytes, std::size_t count) {
+    FieldFile result;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    result.fields = split(withoutCutOffLetter(bytes), count, result.damaged);
+    // Decided field by field: one old-style name must not turn every other into mojibake.
+    for (auto& field : result.fields)
+        if (!isValidUtf8(field)) field = windows1252ToUtf8(field);
+    return result;
+}
+
+FieldFile readFields(const fs::path& file, std::size_t count) {
+    std::string bytes;
+    const auto status = readBounded(file, bytes);
+    if (status != FieldFile::Status::Read) {
+        FieldFile refused;
+        refused.status = status;
+        return refused;
+    }
+    FieldFile result = parseFields(bytes, count);
+    if (result.damaged) result.damagedBytes = std::move(bytes);
+    return result;
+}
+
+fs::path keepBackup(const fs::path& file, std::string_view bytes) {
+    for (int k = 1; k <= 999; ++k) {
+        fs::path backup = file;
+        backup += k == 1 ? std::string(".bak") : ".bak" + std::to_string(k);
+        const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) failToWrite(backup, errno);
+        int error = 0;
+        if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+        if (::close(fd) != 0 && !error) error = errno;
+        if (error) {
+            ::unlink(backup.c_str());
+            failToWrite(backup, error);
+        }
+        syncFolder(folderOf(backup));
+        return backup;
+    }
+    failToWrite(file.string() + ".bak", EEXIST);
+}
+
+void removeStaleTempFiles(const fs::path& file) {
     std::error_code ec;
-    if (fs::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-
-    std::string text = bytes.str();
-    if (!isValidUtf8(text)) text = windows1252ToUtf8(text);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-
-    std::vector<std::string> fields = splitFields(text);
-    if (fields.size() > count) fields.resize(count);
-    return fields;
+    fs::path target;
+    try {
+        target = writeTarget(file);
+    } catch (const RuntimeError&) {
+        return;  // a link loop: the save will tell of it
+    }
+    const std::string name = target.filename().string();
+    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = tempFileOwner(it->path().filename().string(), name);
+        // A game still running may be in the middle of its own save.
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 void writeFieldsLine(const fs::path& file, const std::vector<std::string>& fields) {

@@ -19,6 +19,16 @@ struct HitListeTexts {
     const char* saveFailedLead;
     const char* saveFailedReason;
     const char* saveFailedTail;
+    // The file held a damaged record: the file's path, then the backup's path follow.
+    const char* damagedLead;
+    const char* damagedBackup;
+    const char* damagedTail;
+    // A damaged file of which no backup could be made: the file's path and the reason follow.
+    const char* damagedNoBackup;
+    const char* damagedNoBackupTail;
+    // A file far larger than any the game writes: the file's path follows.
+    const char* tooLargeLead;
+    const char* tooLargeTail;
 };
 
 const HitListeTexts& hitListeTexts(Edition e);

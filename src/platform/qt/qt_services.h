@@ -4,6 +4,7 @@
 // Create it after the QApplication and let it go before.
 #include <QString>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unordered_map>
 
@@ -26,6 +27,8 @@ public:
     void close(const void* player) override;
 
 private:
+    // Looked for once, when the first sound is opened.
+    std::optional<bool> deviceFound_;
     std::unordered_map<const void*, std::unique_ptr<QSoundEffect>> effects_;
 };
 

@@ -1,0 +1,63 @@
+// The first OK with a 50 MB high-score file of nothing but commas, as a damaged or
+// foreign file may be: the game must still start at once and in little memory. The
+// counter peak_rss_MB is the process's peak resident memory after the runs (the
+// benchmark's own few megabytes included).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sys/resource.h>
+
+#include "forms/start.h"
+#include "forms/vexlo.h"
+#include "game/program.h"
+#include "support/fake_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Written once, in pieces, so that the benchmark itself never holds the 50 MB.
+const fs::path& commaFile() {
+    static testing_support::TempDir dir;
+    static const fs::path file = [] {
+        const fs::path f = dir.path() / "commas.dat";
+        std::ofstream out(f, std::ios::binary);
+        const std::string chunk(1 << 20, ',');
+        for (int k = 0; k < 50; ++k) out << chunk;
+        return f;
+    }();
+    return file;
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_FirstOkWith50MbOfCommas(benchmark::State& state) {
+    const fs::path& source = commaFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto services = std::make_unique<testing_support::FakeServices>();
+        fs::create_hard_link(source, services->dir.path() / "HITLISTE.DAT");
+        state.ResumeTiming();
+
+        auto program = std::make_unique<game::Program>(*services, texts::Edition::Norwegian);
+        program->run();
+        program->typeText(program->Start().Spiller_A, "Kari");
+        program->click(program->Start().Command1);
+        if (!program->VEXLO().visible() || !services->messages.empty())
+            state.SkipWithError("the game did not start quietly");
+
+        state.PauseTiming();
+        program.reset();
+        services.reset();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(fs::file_size(source)) / (1 << 20);
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+}
+BENCHMARK(BM_FirstOkWith50MbOfCommas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
