@@ -26,13 +26,6 @@ using plat::ControlKind;
 
 namespace {
 
-// Calls into the model that started from a Qt event handler. A form unloaded by such a
-// call must not delete its widgets at once: one of them may be delivering that event.
-int inputDepth = 0;
-// While a form repaints in the middle of a handler, timer ticks wait: a tick would run a
-// handler inside another one, which the program never expects.
-int refreshing = 0;
-
 bool isLightweight(ControlKind k) { return k == ControlKind::Label || k == ControlKind::Image; }
 
 Qt::Alignment toAlignment(plat::Alignment a) {
@@ -75,15 +68,18 @@ Qt::WindowFlags flagsOf(const plat::Form& form) {
 template <class Call>
 bool QtView::send(Call&& call) {
     QPointer<QtView> self(this);
+    // The call may delete this view: the count is held through a copy of our own.
     struct Depth {
-        Depth() { ++inputDepth; }
-        ~Depth() { --inputDepth; }
-    } depth;
+        std::shared_ptr<Shared> shared;
+        explicit Depth(std::shared_ptr<Shared> s) : shared(std::move(s)) { ++shared->inputDepth; }
+        ~Depth() { --shared->inputDepth; }
+    } depth(shared_);
     call();
     return !self.isNull();
 }
 
-QtView::QtView(plat::Form& form) : form_(form), app_(form.app()), window_(new QWidget) {
+QtView::QtView(plat::Form& form, std::shared_ptr<Shared> shared)
+    : form_(form), app_(form.app()), shared_(std::move(shared)), window_(new QWidget) {
     window_->setObjectName(qs(form.name()));
     window_->setAutoFillBackground(true);
     window_->installEventFilter(this);
@@ -104,7 +100,7 @@ QtView::~QtView() {
         if (item.timer) item.timer->stop();
     if (!window_) return;
     window_->hide();
-    if (inputDepth > 0)
+    if (shared_->inputDepth > 0)
         window_->deleteLater();
     else
         delete window_.data();
@@ -175,7 +171,7 @@ void QtView::create(plat::Control& c) {
         auto& timer = static_cast<plat::Timer&>(c);
         item.timer = new QTimer(this);
         connect(item.timer, &QTimer::timeout, this, [this, &timer] {
-            if (!refreshing) send([&] { app_.tick(timer); });
+            if (!shared_->refreshing) send([&] { app_.tick(timer); });
         });
         break;
     }
@@ -484,7 +480,10 @@ void QtView::showWindow() {
 
 void QtView::refresh() {
     if (dying_ || !window_ || !window_->isVisible()) return;
-    ++refreshing;
+    // A copy, as in send(): the count must come down even if the events processed here
+    // end this view.
+    const std::shared_ptr<Shared> shared = shared_;
+    ++shared->refreshing;
     // A window shown a moment ago can only be drawn once the window system has mapped it.
     QElapsedTimer waited;
     waited.start();
@@ -492,7 +491,7 @@ void QtView::refresh() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    --refreshing;
+    --shared->refreshing;
 }
 
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
@@ -587,11 +586,11 @@ bool QtView::key(plat::Control* control, QKeyEvent* event) {
     return code == 13 && control->kind() == ControlKind::TextBox;
 }
 
-std::unique_ptr<plat::FormView> makeView(plat::Form& form) { return std::make_unique<QtView>(form); }
-
 void install(plat::Application& app) {
     applyClassicLook();
-    app.viewFactory = makeView;
+    app.viewFactory = [shared = std::make_shared<QtView::Shared>()](plat::Form& form) {
+        return std::make_unique<QtView>(form, shared);
+    };
     // The program, not the last window closed, decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     app.onEnded = [] {
