@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QSize>
 #include <memory>
@@ -14,6 +15,10 @@
 #include "platform/application.h"
 
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
 class QTimer;
 class QWidget;
 
@@ -61,11 +66,24 @@ private:
     };
 
     void create(plat::Control& control);
+    // The widget that shows a control, wired to carry the player's input to the model.
+    QWidget* newWidget(plat::Control& control, QWidget* parent);
+    QWidget* newTextBox(plat::TextBox& box, QWidget* parent);
+    QWidget* newToolbar(plat::Toolbar& bar, QWidget* parent);
+    QWidget* newSlider(plat::Slider& slider, QWidget* parent);
+    QTimer* newTimer(plat::Timer& timer);
     QWidget* parentWidget(const plat::Control& control);
     int insetOf(const plat::Control* container) const;
     void stack();
     void orderTabs();
     void apply(Item& item);
+    // Where the control's widget goes, in its parent widget.
+    QRect placeOf(const Item& item) const;
+    void applyTextBox(const plat::TextBox& box, QLineEdit* edit);
+    void applyLabel(const plat::Label& label, QLabel* widget);
+    void applyPicture(Item& item);
+    void applyOption(const plat::OptionButton& option, QRadioButton* widget);
+    void applySlider(const plat::Slider& slider, QSlider* widget);
     void applyLook(Item& item);
     void applyTimer(Item& item);
     void applyToolbar(plat::Toolbar& bar, QWidget* widget);
