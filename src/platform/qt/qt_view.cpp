@@ -26,13 +26,6 @@ using plat::ControlKind;
 
 namespace {
 
-// Calls into the model that started from a Qt event handler. A form unloaded by such a
-// call must not delete its widgets at once: one of them may be delivering that event.
-int inputDepth = 0;
-// While a form repaints in the middle of a handler, timer ticks wait: a tick would run a
-// handler inside another one, which the program never expects.
-int refreshing = 0;
-
 bool isLightweight(ControlKind k) { return k == ControlKind::Label || k == ControlKind::Image; }
 
 Qt::Alignment toAlignment(plat::Alignment a) {
@@ -75,15 +68,18 @@ Qt::WindowFlags flagsOf(const plat::Form& form) {
 template <class Call>
 bool QtView::send(Call&& call) {
     QPointer<QtView> self(this);
+    // The call may delete this view: the count is held through a copy of our own.
     struct Depth {
-        Depth() { ++inputDepth; }
-        ~Depth() { --inputDepth; }
-    } depth;
+        std::shared_ptr<Shared> shared;
+        explicit Depth(std::shared_ptr<Shared> s) : shared(std::move(s)) { ++shared->inputDepth; }
+        ~Depth() { --shared->inputDepth; }
+    } depth(shared_);
     call();
     return !self.isNull();
 }
 
-QtView::QtView(plat::Form& form) : form_(form), app_(form.app()), window_(new QWidget) {
+QtView::QtView(plat::Form& form, std::shared_ptr<Shared> shared)
+    : form_(form), app_(form.app()), shared_(std::move(shared)), window_(new QWidget) {
     window_->setObjectName(qs(form.name()));
     window_->setAutoFillBackground(true);
     window_->installEventFilter(this);
@@ -104,7 +100,7 @@ QtView::~QtView() {
         if (item.timer) item.timer->stop();
     if (!window_) return;
     window_->hide();
-    if (inputDepth > 0)
+    if (shared_->inputDepth > 0)
         window_->deleteLater();
     else
         delete window_.data();
@@ -134,73 +130,8 @@ void QtView::create(plat::Control& c) {
     QWidget* parent = parentWidget(c);
     Item item;
     item.control = &c;
-    QWidget* w = nullptr;
-    switch (c.kind()) {
-    case ControlKind::TextBox: {
-        auto* edit = new QLineEdit(parent);
-        auto& box = static_cast<plat::TextBox&>(c);
-        // Only the player's edits: the model's own writes come back through apply().
-        connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
-            if (send([&] { app_.typeText(box, text.toStdString()); })) controlChanged(box);
-        });
-        w = edit;
-        break;
-    }
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(parent);
-        connect(button, &QPushButton::clicked, this, [this, &c] { send([&] { app_.click(c); }); });
-        w = button;
-        break;
-    }
-    case ControlKind::Label: {
-        auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        w = label;
-        break;
-    }
-    case ControlKind::Image: w = new PictureWidget(parent, false); break;
-    case ControlKind::PictureBox: w = new PictureWidget(parent, true); break;
-    case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(parent);
-        // The model keeps the group: Qt's own toggling is undone by the re-apply.
-        option->setAutoExclusive(false);
-        connect(option, &QRadioButton::clicked, this, [this, &c] {
-            if (send([&] { app_.click(c); })) controlChanged(c);
-        });
-        w = option;
-        break;
-    }
-    case ControlKind::Frame: w = new QGroupBox(parent); break;
-    case ControlKind::Timer: {
-        auto& timer = static_cast<plat::Timer&>(c);
-        item.timer = new QTimer(this);
-        connect(item.timer, &QTimer::timeout, this, [this, &timer] {
-            if (!refreshing) send([&] { app_.tick(timer); });
-        });
-        break;
-    }
-    case ControlKind::Toolbar: {
-        auto* bar = new ToolbarWidget(parent);
-        auto& model = static_cast<plat::Toolbar&>(c);
-        connect(bar, &ToolbarWidget::buttonClicked, this, [this, &model](int index) {
-            if (index <= model.buttonCount()) send([&] { app_.toolbarClick(model.button(index)); });
-        });
-        w = bar;
-        break;
-    }
-    case ControlKind::Slider: {
-        auto* slider = new QSlider(parent);
-        auto& model = static_cast<plat::Slider&>(c);
-        // apply() blocks the signals, so this is the player moving the thumb.
-        connect(slider, &QSlider::valueChanged, this, [this, &model](int value) {
-            if (send([&] { app_.scroll(model, value); })) controlChanged(model);
-        });
-        w = slider;
-        break;
-    }
-    case ControlKind::ImageList:
-    case ControlKind::SoundPlayer: break;
-    }
+    if (c.kind() == ControlKind::Timer) item.timer = newTimer(static_cast<plat::Timer&>(c));
+    QWidget* w = newWidget(c, parent);
     if (w) {
         w->setObjectName(qs(c.name()));
         w->installEventFilter(this);
@@ -209,6 +140,74 @@ void QtView::create(plat::Control& c) {
     item.widget = w;
     indexOf_[&c] = items_.size();
     items_.push_back(std::move(item));
+}
+
+QWidget* QtView::newWidget(plat::Control& c, QWidget* parent) {
+    switch (c.kind()) {
+    case ControlKind::TextBox: return newTextBox(static_cast<plat::TextBox&>(c), parent);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        connect(button, &QPushButton::clicked, this, [this, &c] { send([&] { app_.click(c); }); });
+        return button;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Image: return new PictureWidget(parent, false);
+    case ControlKind::PictureBox: return new PictureWidget(parent, true);
+    case ControlKind::OptionButton: {
+        auto* option = new QRadioButton(parent);
+        // The model keeps the group: Qt's own toggling is undone by the re-apply.
+        option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, this, [this, &c] {
+            if (send([&] { app_.click(c); })) controlChanged(c);
+        });
+        return option;
+    }
+    case ControlKind::Frame: return new QGroupBox(parent);
+    case ControlKind::Toolbar: return newToolbar(static_cast<plat::Toolbar&>(c), parent);
+    case ControlKind::Slider: return newSlider(static_cast<plat::Slider&>(c), parent);
+    case ControlKind::Timer:
+    case ControlKind::ImageList:
+    case ControlKind::SoundPlayer: break;
+    }
+    return nullptr;
+}
+
+QWidget* QtView::newTextBox(plat::TextBox& box, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    // Only the player's edits: the model's own writes come back through apply().
+    connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
+        if (send([&] { app_.typeText(box, text.toStdString()); })) controlChanged(box);
+    });
+    return edit;
+}
+
+QWidget* QtView::newToolbar(plat::Toolbar& model, QWidget* parent) {
+    auto* bar = new ToolbarWidget(parent);
+    connect(bar, &ToolbarWidget::buttonClicked, this, [this, &model](int index) {
+        if (index <= model.buttonCount()) send([&] { app_.toolbarClick(model.button(index)); });
+    });
+    return bar;
+}
+
+QWidget* QtView::newSlider(plat::Slider& model, QWidget* parent) {
+    auto* slider = new QSlider(parent);
+    // apply() blocks the signals, so this is the player moving the thumb.
+    connect(slider, &QSlider::valueChanged, this, [this, &model](int value) {
+        if (send([&] { app_.scroll(model, value); })) controlChanged(model);
+    });
+    return slider;
+}
+
+QTimer* QtView::newTimer(plat::Timer& model) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, &model] {
+        if (!shared_->refreshing) send([&] { app_.tick(model); });
+    });
+    return timer;
 }
 
 void QtView::stack() {
@@ -239,60 +238,17 @@ void QtView::apply(Item& item) {
     if (!item.widget) return;
     plat::Control& c = *item.control;
     QWidget* w = item.widget;
-    const int inset = insetOf(c.container());
-    QRect r(px(c.left()) + inset, px(c.top()) + inset, px(c.width()), px(c.height()));
-
     switch (c.kind()) {
-    case ControlKind::TextBox: {
-        auto& box = static_cast<plat::TextBox&>(c);
-        auto* edit = static_cast<QLineEdit*>(w);
-        const QString text = qs(box.text());
-        // Only a real difference: setting the same text would move the player's cursor.
-        if (edit->text() != text) edit->setText(text);
-        edit->setReadOnly(box.readOnly());
-        // A flat box has no frame at all; a 3-D one the sunken two-pixel border.
-        edit->setFrame(box.border() && !box.flat());
-        edit->setAlignment(toAlignment(c.alignment()) | Qt::AlignVCenter);
-        break;
-    }
+    case ControlKind::TextBox: applyTextBox(static_cast<plat::TextBox&>(c), static_cast<QLineEdit*>(w)); break;
     case ControlKind::CommandButton:
         static_cast<QPushButton*>(w)->setText(qs(static_cast<plat::CommandButton&>(c).caption()));
         break;
-    case ControlKind::Label: {
-        auto& model = static_cast<plat::Label&>(c);
-        auto* label = static_cast<QLabel*>(w);
-        label->setText(qs(model.caption()));
-        label->setAlignment(toAlignment(c.alignment()) | Qt::AlignTop);
-        label->setWordWrap(!model.autoSize());
-        label->setFrameStyle(!c.border() ? QFrame::NoFrame
-                                         : c.flat() ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
-        label->setAutoFillBackground(!c.transparent());
-        break;
-    }
+    case ControlKind::Label: applyLabel(static_cast<plat::Label&>(c), static_cast<QLabel*>(w)); break;
     case ControlKind::Image:
-    case ControlKind::PictureBox: {
-        auto* picture = static_cast<PictureWidget*>(w);
-        const plat::PictureRef& ref = c.kind() == ControlKind::Image ? static_cast<plat::Image&>(c).picture()
-                                                                     : static_cast<plat::PictureBox&>(c).picture();
-        if (ref != item.picture) {
-            item.picture = ref;
-            picture->setPixmap(ref ? QPixmap::fromImage(toImage(*ref)) : QPixmap());
-        }
-        using B = PictureWidget::Border;
-        const bool sunken = c.kind() == ControlKind::PictureBox && !c.flat();
-        picture->setBorder(!c.border() ? B::None : sunken ? B::Sunken : B::Line);
-        picture->setStretch(c.kind() == ControlKind::Image && static_cast<plat::Image&>(c).stretch());
+    case ControlKind::PictureBox: applyPicture(item); break;
+    case ControlKind::OptionButton:
+        applyOption(static_cast<plat::OptionButton&>(c), static_cast<QRadioButton*>(w));
         break;
-    }
-    case ControlKind::OptionButton: {
-        auto& model = static_cast<plat::OptionButton&>(c);
-        auto* option = static_cast<QRadioButton*>(w);
-        QSignalBlocker block(option);
-        option->setText(qs(model.caption()));
-        option->setChecked(model.value());
-        option->setAutoFillBackground(true);
-        break;
-    }
     case ControlKind::Frame: {
         auto* frame = static_cast<QGroupBox*>(w);
         frame->setTitle(qs(static_cast<plat::Frame&>(c).caption()));
@@ -301,41 +257,102 @@ void QtView::apply(Item& item) {
         break;
     }
     case ControlKind::Toolbar:
-        // A toolbar without a width of its own runs across its window.
-        if (r.width() <= 0) r.setWidth(w->parentWidget()->width() - r.left());
-        w->setGeometry(r);
+        // Its buttons are laid out across the width it has.
+        w->setGeometry(placeOf(item));
         applyToolbar(static_cast<plat::Toolbar&>(c), w);
         break;
-    case ControlKind::Slider: {
-        auto& model = static_cast<plat::Slider&>(c);
-        auto* slider = static_cast<QSlider*>(w);
-        QSignalBlocker block(slider);
-        const bool vertical = model.orientation() == plat::Orientation::Vertical;
-        slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-        // The platform's vertical slider has its minimum at the top, and its arrow keys
-        // move the thumb the way they point.
-        slider->setInvertedAppearance(vertical);
-        slider->setInvertedControls(vertical);
-        slider->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
-        slider->setTickInterval(1);
-        slider->setPageStep(5);
-        slider->setRange(model.min(), model.max());
-        slider->setValue(model.value());
-        break;
-    }
+    case ControlKind::Slider: applySlider(static_cast<plat::Slider&>(c), static_cast<QSlider*>(w)); break;
     default: break;
     }
 
     applyLook(item);
-    if (c.kind() == ControlKind::Label && static_cast<plat::Label&>(c).autoSize()) r.setSize(w->sizeHint());
-    // An image without stretching takes the size of its picture, as the platform's did.
-    if (c.kind() == ControlKind::Image && item.picture && !static_cast<plat::Image&>(c).stretch())
-        r.setSize(QSize(item.picture->width, item.picture->height) + QSize(2, 2) * (c.border() ? 1 : 0));
-    // Our fonts run a little wider than the design's: an option's caption is never cut.
-    if (c.kind() == ControlKind::OptionButton) r.setWidth(std::max(r.width(), w->sizeHint().width()));
-    w->setGeometry(r);
+    w->setGeometry(placeOf(item));
     w->setVisible(c.visible());
     applyFocus(item);
+}
+
+QRect QtView::placeOf(const Item& item) const {
+    const plat::Control& c = *item.control;
+    const QWidget* w = item.widget;
+    const int inset = insetOf(c.container());
+    QRect r(px(c.left()) + inset, px(c.top()) + inset, px(c.width()), px(c.height()));
+    switch (c.kind()) {
+    case ControlKind::Toolbar:
+        // A toolbar without a width of its own runs across its window.
+        if (r.width() <= 0) r.setWidth(w->parentWidget()->width() - r.left());
+        break;
+    case ControlKind::Label:
+        if (static_cast<const plat::Label&>(c).autoSize()) r.setSize(w->sizeHint());
+        break;
+    case ControlKind::Image:
+        // An image without stretching takes the size of its picture, as the platform's did.
+        if (item.picture && !static_cast<const plat::Image&>(c).stretch())
+            r.setSize(QSize(item.picture->width, item.picture->height) + QSize(2, 2) * (c.border() ? 1 : 0));
+        break;
+    case ControlKind::OptionButton:
+        // Our fonts run a little wider than the design's: an option's caption is never cut.
+        r.setWidth(std::max(r.width(), w->sizeHint().width()));
+        break;
+    default: break;
+    }
+    return r;
+}
+
+void QtView::applyTextBox(const plat::TextBox& box, QLineEdit* edit) {
+    const QString text = qs(box.text());
+    // Only a real difference: setting the same text would move the player's cursor.
+    if (edit->text() != text) edit->setText(text);
+    edit->setReadOnly(box.readOnly());
+    // A flat box has no frame at all; a 3-D one the sunken two-pixel border.
+    edit->setFrame(box.border() && !box.flat());
+    edit->setAlignment(toAlignment(box.alignment()) | Qt::AlignVCenter);
+}
+
+void QtView::applyLabel(const plat::Label& model, QLabel* label) {
+    label->setText(qs(model.caption()));
+    label->setAlignment(toAlignment(model.alignment()) | Qt::AlignTop);
+    label->setWordWrap(!model.autoSize());
+    label->setFrameStyle(!model.border() ? QFrame::NoFrame
+                         : model.flat() ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
+    label->setAutoFillBackground(!model.transparent());
+}
+
+void QtView::applyPicture(Item& item) {
+    const plat::Control& c = *item.control;
+    auto* picture = static_cast<PictureWidget*>(item.widget);
+    const bool isImage = c.kind() == ControlKind::Image;
+    const plat::PictureRef& ref = isImage ? static_cast<const plat::Image&>(c).picture()
+                                          : static_cast<const plat::PictureBox&>(c).picture();
+    if (ref != item.picture) {
+        item.picture = ref;
+        picture->setPixmap(ref ? QPixmap::fromImage(toImage(*ref)) : QPixmap());
+    }
+    using B = PictureWidget::Border;
+    const bool sunken = !isImage && !c.flat();
+    picture->setBorder(!c.border() ? B::None : sunken ? B::Sunken : B::Line);
+    picture->setStretch(isImage && static_cast<const plat::Image&>(c).stretch());
+}
+
+void QtView::applyOption(const plat::OptionButton& model, QRadioButton* option) {
+    QSignalBlocker block(option);
+    option->setText(qs(model.caption()));
+    option->setChecked(model.value());
+    option->setAutoFillBackground(true);
+}
+
+void QtView::applySlider(const plat::Slider& model, QSlider* slider) {
+    QSignalBlocker block(slider);
+    const bool vertical = model.orientation() == plat::Orientation::Vertical;
+    slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    // The platform's vertical slider has its minimum at the top, and its arrow keys
+    // move the thumb the way they point.
+    slider->setInvertedAppearance(vertical);
+    slider->setInvertedControls(vertical);
+    slider->setTickPosition(vertical ? QSlider::TicksRight : QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setPageStep(5);
+    slider->setRange(model.min(), model.max());
+    slider->setValue(model.value());
 }
 
 void QtView::applyLook(Item& item) {
@@ -484,7 +501,10 @@ void QtView::showWindow() {
 
 void QtView::refresh() {
     if (dying_ || !window_ || !window_->isVisible()) return;
-    ++refreshing;
+    // A copy, as in send(): the count must come down even if the events processed here
+    // end this view.
+    const std::shared_ptr<Shared> shared = shared_;
+    ++shared->refreshing;
     // A window shown a moment ago can only be drawn once the window system has mapped it.
     QElapsedTimer waited;
     waited.start();
@@ -492,7 +512,7 @@ void QtView::refresh() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    --refreshing;
+    --shared->refreshing;
 }
 
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
@@ -587,11 +607,11 @@ bool QtView::key(plat::Control* control, QKeyEvent* event) {
     return code == 13 && control->kind() == ControlKind::TextBox;
 }
 
-std::unique_ptr<plat::FormView> makeView(plat::Form& form) { return std::make_unique<QtView>(form); }
-
 void install(plat::Application& app) {
     applyClassicLook();
-    app.viewFactory = makeView;
+    app.viewFactory = [shared = std::make_shared<QtView::Shared>()](plat::Form& form) {
+        return std::make_unique<QtView>(form, shared);
+    };
     // The program, not the last window closed, decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     app.onEnded = [] {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QSize>
 #include <memory>
@@ -14,6 +15,10 @@
 #include "platform/application.h"
 
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
 class QTimer;
 class QWidget;
 
@@ -21,7 +26,21 @@ namespace platqt {
 
 class QtView final : public QObject, public plat::FormView {
 public:
-    explicit QtView(plat::Form& form);
+    // What the views of one program's windows keep in common. A handler started from one
+    // window may show a message box, whose event loop delivers another window's input and
+    // ticks; or it may unload a window other than the one whose widget is delivering the
+    // event. So the counts belong to the program's views together, not to any one of them.
+    struct Shared {
+        // Calls into the model that started from a Qt event handler. A form unloaded by
+        // such a call must not delete its widgets at once: one of them may be delivering
+        // that event.
+        int inputDepth = 0;
+        // While a form repaints in the middle of a handler, timer ticks wait: a tick would
+        // run a handler inside another one, which the program never expects.
+        int refreshing = 0;
+    };
+
+    QtView(plat::Form& form, std::shared_ptr<Shared> shared);
     ~QtView() override;
 
     void formChanged() override;
@@ -47,11 +66,24 @@ private:
     };
 
     void create(plat::Control& control);
+    // The widget that shows a control, wired to carry the player's input to the model.
+    QWidget* newWidget(plat::Control& control, QWidget* parent);
+    QWidget* newTextBox(plat::TextBox& box, QWidget* parent);
+    QWidget* newToolbar(plat::Toolbar& bar, QWidget* parent);
+    QWidget* newSlider(plat::Slider& slider, QWidget* parent);
+    QTimer* newTimer(plat::Timer& timer);
     QWidget* parentWidget(const plat::Control& control);
     int insetOf(const plat::Control* container) const;
     void stack();
     void orderTabs();
     void apply(Item& item);
+    // Where the control's widget goes, in its parent widget.
+    QRect placeOf(const Item& item) const;
+    void applyTextBox(const plat::TextBox& box, QLineEdit* edit);
+    void applyLabel(const plat::Label& label, QLabel* widget);
+    void applyPicture(Item& item);
+    void applyOption(const plat::OptionButton& option, QRadioButton* widget);
+    void applySlider(const plat::Slider& slider, QSlider* widget);
     void applyLook(Item& item);
     void applyTimer(Item& item);
     void applyToolbar(plat::Toolbar& bar, QWidget* widget);
@@ -67,6 +99,7 @@ private:
 
     plat::Form& form_;
     plat::Application& app_;
+    std::shared_ptr<Shared> shared_;
     QPointer<QWidget> window_;
     std::vector<Item> items_;  // in declaration order
     std::unordered_map<const plat::Control*, std::size_t> indexOf_;
@@ -81,10 +114,9 @@ private:
     bool dying_ = false;
 };
 
-std::unique_ptr<plat::FormView> makeView(plat::Form& form);
-
-// Lets the Qt windows follow the program: a view for every form it creates, and the end
-// of the event loop when the program ends. Call with the QApplication in place.
+// Lets the Qt windows follow the program: a view for every form it creates, all of them
+// sharing one QtView::Shared, and the end of the event loop when the program ends. Call
+// with the QApplication in place.
 void install(plat::Application& app);
 
 }  // namespace platqt
