@@ -13,7 +13,7 @@ esac
 source "$root/scripts/setup.sh"
 plenta_install_missing
 # Only what playing needs: the tests and the benchmark are built by test.sh.
-plenta_build "$root" PlentaVexlo PlentaVexloE media
+plenta_build "$root" build PlentaVexlo PlentaVexloE media
 
 # The game reads and writes its files in the current directory: run it in a data
 # directory of its own, so the high-score file outlives rebuilds.

@@ -26,17 +26,19 @@ plenta_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" </dev/null
 }
 
-# Configures (once) and builds into build/: everything, or only the targets named after
-# the source root. Says nothing when nothing changed; a failing step shows its output.
+# Configures (once) and builds into a build directory of the source root: everything, or
+# only the targets named after it. Says nothing when nothing changed; a failing step
+# shows its output. PLENTA_CONFIGURE holds extra options for the first configure.
 plenta_build() {
-  local root="$1"
-  shift
-  local build="$root/build"
+  local root="$1" dir="$2"
+  shift 2
+  local build="$root/$dir"
   if [ ! -f "$build/build.ninja" ]; then
-    echo "Building into build/ for the first time: this takes a minute or two."
+    echo "Building into $dir/ for the first time: this takes a minute or two."
     local log
     log="$(mktemp)"
-    if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
+    # shellcheck disable=SC2086 # the extra options are words of their own
+    if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${PLENTA_CONFIGURE:-} >"$log" 2>&1; then
       cat "$log" >&2
       rm -f "$log"
       return 1

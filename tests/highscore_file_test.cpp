@@ -380,7 +380,7 @@ TEST_P(MalformedFiles, IsHandled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HighScoreFile, MalformedFiles, ::testing::ValuesIn(MalformedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 

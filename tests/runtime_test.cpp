@@ -229,7 +229,7 @@ bool validUtf8(const std::string& s) {
 TEST(FieldFile, RandomAndMutatedBytesGiveBoundedValidFields) {
     const std::string record =
         "\"03.05.2026\",\"K\xC3\xA5re \"\"K\"\" \xC3\x85s\",\"412\",\"Lyd\",\"S\xF8ren\",\"\",\"12.12.2026\"\r\n";
-    const std::string alphabet = "\",\r\n \t\xC3\xA5\xF8\x80\xEF\xBB\xBF\xF0a";
+    const std::string alphabet = "\",\r\n \t\xC3\xA5\xF8\x80\xEF\xBB\xBF\xF0" "a";
     std::mt19937 random(52);
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;

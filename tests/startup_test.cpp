@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, UnreadableDate,
                                                     false},
                                            DateCase{"EnglishOwnDate", texts::Edition::English, "12.12.2026", true},
                                            DateCase{"EnglishEmpty", texts::Edition::English, "", false}),
-                         [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DateCase>& c) { return std::string(c.param.name); });
 
 // A file that is there but cannot be read is no date problem: the platform's own message
 // tells of it in the edition's language, the game stops, and the file is left alone.

@@ -195,8 +195,8 @@ TEST_P(ClassicLook, EveryTextOfEveryWindowFitsItsDesignedRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ClassicLook,
                          testing::Values(texts::Edition::Norwegian, texts::Edition::English),
-                         [](const auto& info) {
-                             return info.param == texts::Edition::English ? "English" : "Norwegian";
+                         [](const auto& c) {
+                             return c.param == texts::Edition::English ? "English" : "Norwegian";
                          });
 
 }  // namespace

@@ -41,7 +41,7 @@ PictureRef square(Pixel background, Pixel middle) {
 }
 
 struct Probe : Form {
-    Probe(Application& a, std::vector<std::string>& log) : Form(a, "Probe"), log(log) {
+    Probe(Application& a, std::vector<std::string>& sink) : Form(a, "Probe"), log(sink) {
         setClientSize(6000, 4500);
         Under.move(150, 600, 1200, 450);
         Button.move(150, 600, 1200, 450);
