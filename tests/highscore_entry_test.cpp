@@ -2,7 +2,7 @@
 // lists, with its marker, its applause and the list window.
 #include <gtest/gtest.h>
 
-#include "game/dates.h"
+#include "program/dates.h"
 #include "highscores/lists.h"
 #include "support/turn_fixture.h"
 #include "texts/program_texts.h"

@@ -2,7 +2,7 @@
 // program ends when its last window goes.
 #include <QApplication>
 
-#include "game/program.h"
+#include "program/program.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 

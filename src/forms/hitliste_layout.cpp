@@ -1,5 +1,5 @@
 #include "forms/hitliste.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "highscores/lists.h"
 #include "texts/hitliste_texts.h"
 

@@ -1,6 +1,6 @@
 #include "forms/pictures.h"
 #include "forms/splash.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/splash_texts.h"
 
 namespace forms {

@@ -2,7 +2,7 @@
 
 #include "forms/pictures.h"
 #include "forms/start.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/start_texts.h"
 #include "texts/vexlo_texts.h"
 

@@ -2,7 +2,7 @@
 
 #include "forms/pictures.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/toolbar_texts.h"
 
 namespace forms {

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/game_flow_texts.h"
 
 namespace forms {

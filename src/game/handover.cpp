@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 
 namespace forms {
 

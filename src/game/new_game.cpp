@@ -4,7 +4,7 @@
 
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/new_game_texts.h"
 #include "texts/vexlo_texts.h"
 

@@ -3,9 +3,9 @@
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/dates.h"
+#include "program/dates.h"
 #include "game/new_day.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "game/shutdown.h"
 
 namespace forms {

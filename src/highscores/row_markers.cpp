@@ -1,8 +1,8 @@
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "highscores/lists.h"
-#include "highscores/sound.h"
+#include "program/sound.h"
 
 namespace highscores {
 

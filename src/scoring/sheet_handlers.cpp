@@ -1,7 +1,7 @@
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
-#include "highscores/sound.h"
+#include "program/program.h"
+#include "program/sound.h"
 #include "platform/runtime.h"
 #include "texts/game_flow_texts.h"
 

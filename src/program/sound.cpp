@@ -1,7 +1,7 @@
-#include "highscores/sound.h"
+#include "program/sound.h"
 
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 
 namespace highscores {
 

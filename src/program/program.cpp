@@ -1,4 +1,4 @@
-#include "game/program.h"
+#include "program/program.h"
 
 #include "forms/hitliste.h"
 #include "forms/splash.h"
