@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(MainWindowLayout, IsCreatedInItsDesignState) {
-    forms::VexloForm v(program);  // as designed, before any load
+    forms::VexloForm v(program, program.edition());  // as designed, before any load
     EXPECT_EQ(v.caption(), "Plenta Vexlo 4.0");
     EXPECT_NE(v.icon(), nullptr);
     EXPECT_EQ(v.Timer1.interval(), 75);

@@ -1,10 +1,8 @@
 #include "forms/vexlo.h"
 
-#include "program/program.h"
-
 namespace forms {
 
-VexloForm::VexloForm(game::Program& program) : plat::Form(program, "VEXLO"), program_(program) {
+VexloForm::VexloForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "VEXLO"), edition_(edition) {
     layout();
     wire();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "texts/edition.h"
 
 namespace game {
 class Program;
@@ -20,10 +21,12 @@ using ParkedSheet = std::array<std::string, 26>;
 
 class VexloForm : public plat::Form {
 public:
-    explicit VexloForm(game::Program& program);
+    VexloForm(plat::Application& app, texts::Edition edition);
     ~VexloForm() override;
 
-    game::Program& program() const { return program_; }
+    // The running game, for the handlers; defined with the program, which owns the windows.
+    game::Program& program() const;
+    texts::Edition edition() const { return edition_; }
 
     // Labels first: they lie beneath the buttons and boxes of the same rectangles.
     // The rows' labels show through once a row's button is hidden.
@@ -280,7 +283,7 @@ private:
     void loadRollFrames(); // the pictures of the rolling dice
     void wire();           // controls' events to the handlers
 
-    game::Program& program_;
+    texts::Edition edition_;
 };
 
 }  // namespace forms

@@ -2,7 +2,6 @@
 
 #include "forms/pictures.h"
 #include "forms/vexlo.h"
-#include "program/program.h"
 #include "texts/dice_texts.h"
 #include "texts/vexlo_texts.h"
 
@@ -69,7 +68,7 @@ void sumLabel(plat::Label& label, int left, int top, int width, int height, cons
 }  // namespace
 
 void VexloForm::layout() {
-    const texts::VexloTexts& t = texts::vexloTexts(program_.edition());
+    const texts::VexloTexts& t = texts::vexloTexts(edition());
 
     setCaption(texts::WindowCaption);
     setClientSize(5928, 6924);
@@ -142,7 +141,7 @@ void VexloForm::layout() {
     Gauge1.move(t.rollsMeterLeft, 270, 510, 6555);
     Gauge1.setOrientation(plat::Orientation::Vertical);
     Gauge1.setRange(0, 23);
-    Gauge1.setToolTipText(texts::diceTexts(program_.edition()).meterTip);
+    Gauge1.setToolTipText(texts::diceTexts(edition()).meterTip);
     Gauge1.setTabStop(false);
 
     Text97.move(3330, 2400, 375, 375);

@@ -131,7 +131,7 @@ void resetSheet(VexloForm& v, StartForm& s) {
 // so whatever game was running is gone and the main window stays hidden until the names
 // pass.
 void VexloForm::IstedenforCommand26() {
-    StartForm& start = program_.Start();
+    StartForm& start = program().Start();
 
     // Undo what the end of a game hid.
     Command22.setEnabled(false);
@@ -141,7 +141,7 @@ void VexloForm::IstedenforCommand26() {
     Spiller.setVisible(true);
 
     if (const char* failure = checkNames(*this, start)) {
-        program_.msgBox(failure);
+        program().msgBox(failure);
         start.Spiller_A.setFocus();
         hide();
     } else {

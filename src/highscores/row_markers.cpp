@@ -4,18 +4,6 @@
 #include "highscores/lists.h"
 #include "program/sound.h"
 
-namespace highscores {
-
-std::array<plat::Label*, 10> allTimeMarkers(forms::HitListeForm& h) {
-    return {&h.Label2, &h.Label3, &h.Label4, &h.Label5, &h.Label6, &h.Label7, &h.Label8, &h.Label9, &h.Label10, &h.Label11};
-}
-
-std::array<plat::Label*, 10> todayMarkers(forms::HitListeForm& h) {
-    return {&h.Label21, &h.Label20, &h.Label19, &h.Label18, &h.Label17, &h.Label16, &h.Label15, &h.Label14, &h.Label13, &h.Label12};
-}
-
-}  // namespace highscores
-
 namespace forms {
 
 namespace {
@@ -33,8 +21,8 @@ void mark(HitListeForm& h, const plat::TextBox& box, const std::array<plat::Labe
     for (int k = 1; k <= 10; ++k) markers[std::size_t(k - 1)]->setVisible(k == row);
 }
 
-void markAllTime(HitListeForm& h, int row) { mark(h, *h.sum()[std::size_t(row - 1)], highscores::allTimeMarkers(h), row); }
-void markToday(HitListeForm& h, int row) { mark(h, *h.dagensSum()[std::size_t(row - 1)], highscores::todayMarkers(h), row); }
+void markAllTime(HitListeForm& h, int row) { mark(h, *h.sum()[std::size_t(row - 1)], h.allTimeMarkers(), row); }
+void markToday(HitListeForm& h, int row) { mark(h, *h.dagensSum()[std::size_t(row - 1)], h.todayMarkers(), row); }
 
 }  // namespace
 
