@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "texts/edition.h"
@@ -15,9 +16,34 @@ class Program;
 
 namespace forms {
 
-// The sheet of a player who is not on turn: the 23 sheet boxes, the running total, the
-// rolls in hand and the standing against four of each face.
-using ParkedSheet = std::array<std::string, 26>;
+class VexloForm;
+
+// Where a box of the score sheet stands: the upper rows add up to the upper sum and its
+// bonus, and everything to the grand total.
+enum class SheetSection { UpperRow, UpperSum, UpperBonus, LowerRow, GrandTotal };
+
+// One box of the score sheet, top to bottom: the box, the button that scores it and the
+// label beneath that button (rows only), and its section.
+struct SheetBox {
+    plat::TextBox VexloForm::*box;
+    plat::CommandButton VexloForm::*button;
+    plat::Label VexloForm::*label;
+    SheetSection section;
+    bool isRow() const { return button != nullptr; }
+};
+
+// The sheet of a player who is not on turn. Handed over in this order: the sheet's boxes,
+// the running total, the rolls in hand, the standing against four of each face.
+struct ParkedSheet {
+    std::array<std::string, 23> sheet;  // the score sheet's boxes, top to bottom
+    std::string runningTotal;
+    std::string rollsInHand;
+    std::string bonusPace;
+
+    const std::string& grandTotal() const { return sheet.back(); }
+    // The sheet a player starts a game with: empty, with three rolls in hand.
+    static ParkedSheet fresh() { return {.sheet = {}, .runningTotal = {}, .rollsInHand = "3", .bonusPace = {}}; }
+};
 
 class VexloForm : public plat::Form {
 public:
@@ -177,10 +203,18 @@ public:
     plat::ImageList ImageList1{*this, "ImageList1"};
     plat::Toolbar Toolbar1{*this, "Toolbar1"};
 
+    // The score sheet, top to bottom: the one list every other view of the sheet comes from.
+    static const std::array<SheetBox, 23> Sheet;
+
     // Rows, dice and pictures by number, for the code that works through them in order.
     std::array<plat::CommandButton*, 20> rowButtons();
     std::array<plat::Label*, 20> rowLabels();
     std::array<plat::TextBox*, 20> rowScoreBoxes();
+    std::vector<plat::TextBox*> rowScoreBoxes(SheetSection section);  // one section's rows
+    std::array<plat::TextBox*, 23> sheetBoxes();  // every box of the sheet
+    // The participants' names and their totals, players A to D.
+    std::array<plat::TextBox*, 4> participantNames();
+    std::array<plat::TextBox*, 4> participantTotals();
     std::array<plat::Image*, 6> dice();
     plat::Image& die(int k);            // 1..6
     plat::Image& facePicture(int f);    // Pos1..Pos6

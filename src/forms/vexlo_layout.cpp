@@ -159,8 +159,8 @@ void VexloForm::layout() {
     Timer1.setEnabled(false);
 
     // The participants, hidden until a game with several players lays them out.
-    std::array<plat::TextBox*, 4> names{&SpillerA, &SpillerB, &SpillerC, &SpillerD};
-    std::array<plat::TextBox*, 4> totals{&Text24, &Text25, &Text26, &Text28};
+    const auto names = participantNames();
+    const auto totals = participantTotals();
     for (std::size_t i = 0; i < 4; ++i) {
         displayBox(*names[i], 3390, ParticipantTops[i], 1695, 285, colors::ButtonText, Alignment::Left,
                    t.participantsTip);

@@ -12,7 +12,7 @@ namespace {
 // The running upper sum follows every change of an upper row, whatever wrote it.
 void updateRunningUpperSum(VexloForm& v) {
     double sum = 0;
-    for (plat::TextBox* box : {&v.Text1, &v.Text2, &v.Text3, &v.Text4, &v.Text5, &v.Text6}) sum += plat::Val(box->text());
+    for (plat::TextBox* box : v.rowScoreBoxes(SheetSection::UpperRow)) sum += plat::Val(box->text());
     v.SumOver.setText(plat::Str(sum));
 }
 
