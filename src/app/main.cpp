@@ -15,7 +15,7 @@ constexpr texts::Edition kEdition = texts::Edition::Norwegian;
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(kEdition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
-    QApplication::setApplicationVersion("4.0.0.99");
+    QApplication::setApplicationVersion(game::build::VersionText);
 
     platqt::QtServices services;
     if (kEdition == texts::Edition::English)

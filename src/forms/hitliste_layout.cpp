@@ -1,4 +1,5 @@
 #include "forms/hitliste.h"
+#include "platform/timings.h"
 #include "texts/hitliste_texts.h"
 
 namespace forms {
@@ -89,7 +90,7 @@ void HitListeForm::layout() {
     MMControl2.move(2850, 4140, 810, 330);
     MMControl3.move(2820, 3510, 810, 315);
 
-    Timer1.setInterval(1000);
+    Timer1.setInterval(plat::timing::ClockTickMs);
     Timer1.setEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/pictures.h"
 #include "forms/vexlo.h"
+#include "platform/timings.h"
 #include "texts/dice_texts.h"
 #include "texts/vexlo_texts.h"
 
@@ -155,7 +156,7 @@ void VexloForm::layout() {
     en.move(9015, 780, 405, 405);
     en.setVisible(false);
     en.setFlat(true);
-    Timer1.setInterval(75);
+    Timer1.setInterval(plat::timing::RollTickMs);
     Timer1.setEnabled(false);
 
     // The participants, hidden until a game with several players lays them out.
