@@ -2,7 +2,21 @@
 
 namespace forms {
 
+namespace {
+
+// The window's own naming: roll frames are the images named r<...>, the resting faces
+// Pos<face> and the held faces Neg<face>.
+bool isRollFrameName(std::string_view name) { return !name.empty() && name[0] == 'r'; }
+bool isDiePictureName(std::string_view name) {
+    return isRollFrameName(name) || name.starts_with("Pos") || name.starts_with("Neg");
+}
+
+}  // namespace
+
 VexloForm::VexloForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "VEXLO"), edition_(edition) {
+    for (plat::Control* c : controls())
+        if (c->kind() == plat::ControlKind::Image && isDiePictureName(c->name()))
+            diePictures_.push_back(static_cast<plat::Image*>(c));
     layout();
     wire();
 }
@@ -135,10 +149,18 @@ plat::Image& VexloForm::heldFacePicture(int f) {
     return *p.at(std::size_t(f - 1));
 }
 
+
 plat::Image* VexloForm::rollFrame(std::string_view name) {
     plat::Control* c = find(std::string(name));
-    if (!c || c->kind() != plat::ControlKind::Image || name.empty() || name[0] != 'r') return nullptr;
+    if (!c || c->kind() != plat::ControlKind::Image || !isRollFrameName(name)) return nullptr;
     return static_cast<plat::Image*>(c);
+}
+
+std::vector<plat::Image*> VexloForm::rollFrames() {
+    std::vector<plat::Image*> out;
+    for (plat::Image* image : diePictures_)
+        if (isRollFrameName(image->name())) out.push_back(image);
+    return out;
 }
 
 }  // namespace forms

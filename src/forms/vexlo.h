@@ -132,6 +132,9 @@ public:
     plat::Image r6x_4{*this, "r6x_4"};
     plat::Image r6x_4x{*this, "r6x_4x"};
     plat::Image r6x_5{*this, "r6x_5"};
+    // Two frames the window keeps although no roll ever shows them.
+    plat::Image r2_3{*this, "r2_3"};
+    plat::Image r3_2x{*this, "r3_2x"};
 
     // The score sheet of the player on turn; an empty box is an open row.
     plat::CommandButton Command1{*this, "Command1"};  // row 1
@@ -220,6 +223,10 @@ public:
     plat::Image& facePicture(int f);    // Pos1..Pos6
     plat::Image& heldFacePicture(int f);  // Neg1..Neg6
     plat::Image* rollFrame(std::string_view name);  // null for an unknown name
+    // Every hidden image whose picture a die can show: the faces, the held faces and the
+    // roll frames, in the window's order.
+    const std::vector<plat::Image*>& diePictures() const { return diePictures_; }
+    std::vector<plat::Image*> rollFrames();  // the roll frames alone
 
     // Public methods.
     void IstedenforCommand23();
@@ -318,6 +325,7 @@ private:
     void wire();           // controls' events to the handlers
 
     texts::Edition edition_;
+    std::vector<plat::Image*> diePictures_;
 };
 
 }  // namespace forms
