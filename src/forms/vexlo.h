@@ -229,9 +229,14 @@ public:
     std::vector<plat::Image*> rollFrames();  // the roll frames alone
 
     // Public methods.
+    // The close of a turn, the last step of every row click: totals, the lists, the next roll.
     void IstedenforCommand23();
+    // The evaluation of the dice at rest: hints on the rows they would score, then the
+    // rows, "Kast" and the dice enabled again.
     void IstedenforCommand24();
+    // A new game from the names in the setup dialog.
     void IstedenforCommand26();
+    // The end of a roll once every die has landed: the dice are evaluated.
     void RestenAvKast();
     // Empties today's list once its date lies before today; the load runs it, and every
     // turn close the same check. A list date that cannot be read raises game::UnreadableDate.
@@ -239,6 +244,7 @@ public:
     // Enters the finished sheet's total into the all-time and today's lists where it beats
     // a listed score; a sheet still open leaves both lists alone. Run by every turn close.
     void HighScoreEntry();
+    // One roll step of one die toward a face: X<a> for die 1, X<a>_<b> for die b.
     void X1(); void X1_2(); void X1_3(); void X1_4(); void X1_5(); void X1_6();
     void X2(); void X2_2(); void X2_3(); void X2_4(); void X2_5(); void X2_6();
     void X3(); void X3_2(); void X3_3(); void X3_4(); void X3_5(); void X3_6();
@@ -255,6 +261,7 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Click() override;
+    // The row buttons 1 to 20: the row scores the dice on the table.
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -275,15 +282,18 @@ public:
     void Command18_Click();
     void Command19_Click();
     void Command20_Click();
-    void Command21_Click();
-    void Command22_Click();
-    void Command25_Click();
+    void Command21_Click();  // "Kast": the roll
+    void Command22_Click();  // "Angre": takes back the last row scored
+    void Command25_Click();  // "Ferdig": the hand-over to the next player
+    // A click on a die holds it or lets it go.
     void Ramme1_Click();
     void Ramme2_Click();
     void Ramme3_Click();
     void Ramme4_Click();
     void Ramme5_Click();
     void Ramme6_Click();
+    // The sheet's own reactions to its boxes: the running upper sum, the applause for a
+    // hundred, a dash for zero, the game's end once the grand total is written.
     void Text1_Change();
     void Text2_Change();
     void Text3_Change();
@@ -296,10 +306,10 @@ public:
     void Text29_Change();
     void Text30_Change();
     void Text23_Change();
-    void Text97_Change();
-    void Gauge1_Scroll();
-    void en_Change();
-    void Timer1_Timer();
+    void Text97_Change();  // the rolls in hand move the meter
+    void Gauge1_Scroll();  // a drag on the meter: it tells the player off, and counts nothing
+    void en_Change();      // one step of every die, on each count of the roll clock
+    void Timer1_Timer();   // the roll clock's tick
     void Toolbar1_ButtonClick(plat::ToolbarButton& button);
 
     // Variables. Numbers start at 0, which equals none of the faces 1 to 6.
