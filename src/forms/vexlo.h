@@ -13,6 +13,9 @@
 namespace game {
 class Program;
 }
+namespace texts {
+struct VexloTexts;
+}
 
 namespace forms {
 
@@ -329,9 +332,13 @@ public:
     int GamePlayerCount = 0;
 
 private:
-    void layout();         // the window as designed; calls the two below
-    void layoutToolbar();  // the toolbar's buttons and images
-    void loadRollFrames(); // the pictures of the rolling dice
+    void layout();  // the window as designed; calls the parts below
+    void layoutSheet(const texts::VexloTexts& t);
+    void layoutTurn(const texts::VexloTexts& t);
+    void layoutParticipants(const texts::VexloTexts& t);
+    void layoutDice();
+    void layoutToolbar();   // the toolbar's buttons and images
+    void loadRollFrames();  // the pictures of the rolling dice
     void wire();           // controls' events to the handlers
 
     texts::Edition edition_;
