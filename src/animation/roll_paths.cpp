@@ -141,13 +141,6 @@ constexpr std::array<std::string_view, kFrameCount> kNames{"", PLENTA_DIE_PICTUR
 
 }  // namespace
 
-int restingFace(Frame frame) {
-    const int i = static_cast<int>(frame);
-    if (i >= static_cast<int>(Pos1) && i <= static_cast<int>(Pos6)) return i - static_cast<int>(Pos1) + 1;
-    if (i >= static_cast<int>(Neg1) && i <= static_cast<int>(Neg6)) return i - static_cast<int>(Neg1) + 1;
-    return 0;
-}
-
 std::span<const RollRule> rollRules(int targetFace) {
     if (targetFace < 1 || targetFace > 6) return {};
     return kTables[targetFace - 1];

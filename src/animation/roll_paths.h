@@ -29,13 +29,6 @@ enum class Frame : std::uint8_t {
 
 inline constexpr int kFrameCount = static_cast<int>(Frame::r6x_5) + 1;
 
-// Pos<face> and Neg<face>, face 1 to 6.
-constexpr Frame pos(int face) { return static_cast<Frame>(static_cast<int>(Frame::Pos1) + face - 1); }
-constexpr Frame neg(int face) { return static_cast<Frame>(static_cast<int>(Frame::Neg1) + face - 1); }
-
-// The face a resting die shows, free or held; 0 for a roll frame or an unknown picture.
-int restingFace(Frame frame);
-
 // One rule of a target face's table: when the die shows `shows` and the rule is reached,
 // the die is set to `next`. A stop rule keeps the picture: its `next` is `shows`.
 struct RollRule {
