@@ -1,3 +1,6 @@
+#include <array>
+#include <vector>
+
 #include "animation/roll_paths.h"
 #include "dice/dice_model.h"
 #include "forms/vexlo.h"
@@ -8,18 +11,38 @@ namespace {
 
 using animation::Frame;
 
+// The frame each of the window's die pictures stands for, in the window's order, and
+// back. Every main window declares its images in the same order, so one table serves all.
+struct FrameIndex {
+    std::vector<Frame> frameAt;
+    std::array<int, animation::kFrameCount> indexOf{};
+};
+
+const FrameIndex& frameIndex(const VexloForm& v) {
+    static const FrameIndex index = [&] {
+        FrameIndex x;
+        x.indexOf.fill(-1);
+        for (const plat::Image* holder : v.diePictures()) {
+            const Frame f = animation::frameByName(holder->name());
+            x.indexOf[std::size_t(f)] = int(x.frameAt.size());
+            x.frameAt.push_back(f);
+        }
+        return x;
+    }();
+    return index;
+}
+
 // Which picture the die shows, told by identity: r6x is not Pos6.
 Frame shownFrame(const VexloForm& v, const plat::Image& die) {
-    for (const plat::Image* holder : v.diePictures())
-        if (dice::shows(die, *holder)) return animation::frameByName(holder->name());
+    const auto& pictures = v.diePictures();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (dice::shows(die, *pictures[i])) return frameIndex(v).frameAt[i];
     return Frame::Other;
 }
 
 const plat::Image* holderOf(const VexloForm& v, Frame frame) {
-    const std::string_view name = animation::frameName(frame);
-    for (const plat::Image* holder : v.diePictures())
-        if (holder->name() == name) return holder;
-    return nullptr;
+    const int i = frameIndex(v).indexOf[std::size_t(frame)];
+    return i < 0 ? nullptr : v.diePictures()[std::size_t(i)];
 }
 
 // One frame of die k toward face a, along the path from the face it started on.
