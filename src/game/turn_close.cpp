@@ -110,7 +110,7 @@ void VexloForm::IstedenforCommand23() {
     resetRowButtons(*this);
     writeRunningTotal(*this);
 
-    if (highscores::soundOn(program())) highscores::playFromStart(program().HitListe().MMControl3);
+    if (game::soundOn(program())) game::playFromStart(program().HitListe().MMControl3);
 }
 
 }  // namespace forms

@@ -10,7 +10,7 @@ namespace {
 
 // A new best of a list is greeted whatever its text, even when the row is emptied.
 void applaud(HitListeForm& h) {
-    if (highscores::soundOn(h.program())) highscores::playFromStart(h.MMControl1);
+    if (game::soundOn(h.program())) game::playFromStart(h.MMControl1);
 }
 
 // The row whose score just became the finished sheet's total is the row that total

@@ -210,7 +210,7 @@ void VexloForm::Command20_Click() {
             return;
         }
         Text22.setText("100");
-        highscores::playFromStart(program().HitListe().MMControl1);
+        game::playFromStart(program().HitListe().MMControl1);
         showSixAlikeCursor(*this);
     });
 }

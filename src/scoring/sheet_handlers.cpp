@@ -26,10 +26,10 @@ void dashForZero(plat::TextBox& box) {
 // count is the running game's, not whatever the setup dialog shows meanwhile.
 void applaudHundred(VexloForm& v, const plat::TextBox& box) {
     if (v.GamePlayerCount != 1) return;
-    bool soundOn = highscores::soundOn(v.program());
+    bool soundOn = game::soundOn(v.program());
     if (box.text() != "100" || !soundOn) return;
     plat::SoundPlayer& applause = v.program().HitListe().MMControl1;
-    if (applause.command() != "Play") highscores::playFromStart(applause);
+    if (applause.command() != "Play") game::playFromStart(applause);
 }
 
 }  // namespace
