@@ -5,6 +5,7 @@
 
 #include "animation/roll_paths.h"
 #include "scoring/evaluation.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ void BM_RollSixDice(benchmark::State& state) {
     constexpr std::array<int, 6> target{1, 5, 3, 2, 6, 6};
     for (auto _ : state) {
         std::array<animation::Frame, 6> die{};
-        for (int k = 0; k < 6; ++k) die[k] = animation::pos(start[k]);
+        for (int k = 0; k < 6; ++k) die[k] = testing_support::pos(start[k]);
         bool landed = false;
         while (!landed) {
             landed = true;
             for (int k = 0; k < 6; ++k) {
                 die[k] = animation::step(target[k], start[k], die[k]);
-                landed = landed && die[k] == animation::pos(target[k]);
+                landed = landed && die[k] == testing_support::pos(target[k]);
             }
         }
         benchmark::DoNotOptimize(die);

@@ -6,7 +6,7 @@
 #include "dice/dice_model.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "support/fake_services.h"
 
 namespace {

@@ -159,6 +159,6 @@ TEST_F(DieSteps, EveryRollFrameIsAPictureOfItsOwnAndR6xLooksExactlyLikeFaceSix) 
         EXPECT_TRUE(seen.insert(frame->picture().get()).second) << c->name() << " shares a picture";
         EXPECT_FALSE(frame->visible()) << c->name();
     }
-    EXPECT_EQ(frames, 28);
+    EXPECT_EQ(frames, 30) << "the 28 frames a roll shows and the two that no rule names";
     EXPECT_EQ(v->r6x.picture()->pixels, v->Pos6.picture()->pixels);
 }

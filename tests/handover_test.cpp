@@ -7,6 +7,13 @@ using testing_support::TurnFixture;
 
 namespace {
 
+// A parked sheet's fields in the order they are handed over.
+std::vector<std::string> fieldsOf(const forms::ParkedSheet& p) {
+    std::vector<std::string> out(p.sheet.begin(), p.sheet.end());
+    for (const std::string* f : {&p.runningTotal, &p.rollsInHand, &p.bonusPace}) out.push_back(*f);
+    return out;
+}
+
 class HandOver : public TurnFixture {
 protected:
     // The 26 boxes a parked sheet holds, in field order.
@@ -35,7 +42,7 @@ TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
 
     EXPECT_EQ(w.Text24.text(), "16");
     EXPECT_EQ(w.Text25.text(), "");
-    EXPECT_EQ(std::vector<std::string>(w.ParkedSheets[0].begin(), w.ParkedSheets[0].end()), olaSheet);
+    EXPECT_EQ(fieldsOf(w.ParkedSheets[0]), olaSheet);
     // Kari's sheet as the new game left it.
     auto fresh = std::vector<std::string>(26, "");
     fresh[24] = "3";
@@ -105,8 +112,8 @@ TEST_F(HandOver, TheIncomingStandingGetsItsExplanationOnlyWhenItShowsSomething) 
     newGame({"Ola", "Kari"});
     for (const char* pace : {"-", "+6", "-3", ""}) {
         SCOPED_TRACE(pace);
-        v().ParkedSheets[1][25] = pace;
-        v().ParkedSheets[0][25] = pace;
+        v().ParkedSheets[1].bonusPace = pace;
+        v().ParkedSheets[0].bonusPace = pace;
         score(20, "0");
         handOver();
         EXPECT_EQ(v().Text30.text(), pace);
@@ -148,7 +155,7 @@ TEST_F(HandOver, TheMeterShowsTheIncomingRollsEvenWhenTheCountReadsTheSame) {
     ASSERT_EQ(v().Text23.text(), "20");
     ASSERT_EQ(v().Gauge1.value(), 23) << "the entry into the lists empties the meter";
     ASSERT_EQ(v().Text97.text(), "6");
-    v().ParkedSheets[1][24] = "6";
+    v().ParkedSheets[1].rollsInHand = "6";
     handOver();
     EXPECT_EQ(v().Text97.text(), "6");
     EXPECT_EQ(v().Gauge1.value(), 17);

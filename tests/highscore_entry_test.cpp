@@ -2,7 +2,7 @@
 // lists, with its marker, its applause and the list window.
 #include <gtest/gtest.h>
 
-#include "game/dates.h"
+#include "program/dates.h"
 #include "highscores/lists.h"
 #include "support/turn_fixture.h"
 #include "texts/program_texts.h"
@@ -85,7 +85,7 @@ TEST(NewDayAtStartUp, OnlyALaterDayEmptiesTodaysListNamesFirstFromTheBottomUp) {
         EXPECT_EQ(h.Navn1.text(), "Åse");
         EXPECT_EQ(h.Sum1.text(), "400");
         EXPECT_EQ(h.Datoen.text(), c.listDate);
-        for (auto* m : highscores::todayMarkers(h)) EXPECT_FALSE(m->visible());
+        for (auto* m : h.todayMarkers()) EXPECT_FALSE(m->visible());
     }
 }
 
@@ -173,8 +173,8 @@ TEST_F(Entry, TheTotalTakesTheFirstRowItBeatsInEachListAndItsMarkerShows) {
         newGame({"Eva"});
         // As "Lukk" leaves the window.
         hitListe().hide();
-        for (auto* m : highscores::allTimeMarkers(hitListe())) m->setVisible(false);
-        for (auto* m : highscores::todayMarkers(hitListe())) m->setVisible(false);
+        for (auto* m : hitListe().allTimeMarkers()) m->setVisible(false);
+        for (auto* m : hitListe().todayMarkers()) m->setVisible(false);
         lists(c.allTime, c.today);
         const auto names = texts(hitListe().navn()), dates = texts(hitListe().tid()), sums = texts(hitListe().sum());
         const auto todayNames = texts(hitListe().dagensNavn()), todaySums = texts(hitListe().dagensSum());
@@ -199,8 +199,8 @@ TEST_F(Entry, TheTotalTakesTheFirstRowItBeatsInEachListAndItsMarkerShows) {
         std::vector<bool> allTimeMarks(10, false), todayMarks(10, false);
         if (c.allTimeRow) allTimeMarks[std::size_t(c.allTimeRow - 1)] = true;
         if (c.todayRow) todayMarks[std::size_t(c.todayRow - 1)] = true;
-        EXPECT_EQ(shown(highscores::allTimeMarkers(h)), allTimeMarks);
-        EXPECT_EQ(shown(highscores::todayMarkers(h)), todayMarks);
+        EXPECT_EQ(shown(h.allTimeMarkers()), allTimeMarks);
+        EXPECT_EQ(shown(h.todayMarkers()), todayMarks);
 
         const bool entered = c.allTimeRow || c.todayRow;
         EXPECT_EQ(h.visible(), entered);
@@ -235,7 +235,7 @@ TEST_F(Entry, ANewEntryMovesTheMarkerOfAListAlreadyShown) {
     finishWith(350);
     auto& h = hitListe();
     EXPECT_TRUE(h.visible());
-    EXPECT_EQ(shown(highscores::allTimeMarkers(h)),
+    EXPECT_EQ(shown(h.allTimeMarkers()),
               (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
     EXPECT_EQ(texts(h.navn())[0], "Eva");
     EXPECT_EQ(texts(h.navn())[2], "Eva");

@@ -190,7 +190,10 @@ void playSome(forms::VexloForm& v) {
     v.Command7.setFontUnderline(true);
     v.Command12.setEnabled(true);
     v.Picture1.setVisible(false);
-    for (forms::ParkedSheet& sheet : v.ParkedSheets) sheet.fill("9");
+    for (forms::ParkedSheet& sheet : v.ParkedSheets) {
+        sheet.sheet.fill("9");
+        sheet.runningTotal = sheet.rollsInHand = sheet.bonusPace = "9";
+    }
 }
 
 void expectEmptySheet(forms::VexloForm& v) {
@@ -214,10 +217,10 @@ void expectEmptySheet(forms::VexloForm& v) {
     // since A's first hand-over rewrites them before anything reads them.
     for (std::size_t p = 0; p < 4; ++p) {
         const forms::ParkedSheet& sheet = v.ParkedSheets[p];
-        EXPECT_EQ(sheet[23], "") << p;
-        for (std::size_t f = 0; f < 23; ++f) EXPECT_EQ(sheet[f], p == 0 ? "9" : "") << p << " field " << f + 1;
-        EXPECT_EQ(sheet[24], p == 0 ? "9" : "3") << p;
-        EXPECT_EQ(sheet[25], p == 0 ? "9" : "") << p;
+        EXPECT_EQ(sheet.runningTotal, "") << p;
+        for (std::size_t f = 0; f < 23; ++f) EXPECT_EQ(sheet.sheet[f], p == 0 ? "9" : "") << p << " field " << f + 1;
+        EXPECT_EQ(sheet.rollsInHand, p == 0 ? "9" : "3") << p;
+        EXPECT_EQ(sheet.bonusPace, p == 0 ? "9" : "") << p;
     }
 }
 

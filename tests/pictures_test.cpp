@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/media.h"
+#include "animation/roll_paths.h"
 #include "forms/pictures.h"
 
 namespace {
@@ -112,15 +113,7 @@ TEST(FacePictures, AHeldFaceSwapsTheBevelColoursOnly) {
     }
 }
 
-TEST(RollFrames, NamesAndTheQuarterTurnedFaces) {
-    const auto& names = forms::rollFrameNames();
-    ASSERT_EQ(names.size(), 28u);
-    EXPECT_EQ(names.front(), "r1_3");
-    EXPECT_EQ(names[7], "r2x");
-    EXPECT_EQ(names.back(), "r6x_5");
-    EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()).size(), 28u);
-    EXPECT_EQ(forms::unusedRollFrameNames(), (std::vector<std::string_view>{"r2_3", "r3_2x"}));
-
+TEST(RollFrames, TheQuarterTurnedFaces) {
     EXPECT_EQ(forms::rollFramePicture("r6x").pixels, forms::facePicture(6).pixels);
     const plat::Picture r2x = forms::rollFramePicture("r2x");
     const plat::Picture r3x = forms::rollFramePicture("r3x");
@@ -183,10 +176,16 @@ TEST(RollFrames, MidTurnFramesSplitIntoAWhiteAndAGreyHalf) {
         EXPECT_EQ(whiteEdges, perPip * c.whiteFace);
         EXPECT_EQ(greyHoles, perPip * c.greyFace);
     }
-    // Every frame the window shows is either a face turned a quarter or in this table.
-    for (std::string_view name : forms::rollFrameNames())
-        EXPECT_TRUE(covered.count(name) || name == "r2x" || name == "r3x" || name == "r6x") << name;
-    for (std::string_view name : forms::unusedRollFrameNames()) expectDieOutline(forms::rollFramePicture(name));
+    // Every frame a roll can show is either a face turned a quarter or in this table; the
+    // two that no rule names are drawn as dice all the same.
+    for (int i = 1; i < animation::kFrameCount; ++i) {
+        const std::string_view name = animation::frameName(animation::Frame(i));
+        if (name[0] != 'r') continue;
+        if (name == "r2_3" || name == "r3_2x")
+            expectDieOutline(forms::rollFramePicture(name));
+        else
+            EXPECT_TRUE(covered.count(name) || name == "r2x" || name == "r3x" || name == "r6x") << name;
+    }
 }
 
 TEST(OtherPictures, LogoAndToolbarImages) {

@@ -1,6 +1,8 @@
 // The platform layer's rules that every window of the game relies on.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/application.h"
 #include "support/fake_services.h"
 
@@ -115,6 +117,17 @@ TEST_F(PlatformTest, TheProgramEndsWhenNoWindowIsLeft) {
     app.closeBox(p);
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(log.back(), "unload");
+}
+
+TEST_F(PlatformTest, AnExceptionThatPassesTheDispatcherLeavesItAtTheOuterLevel) {
+    Probe& p = probe();
+    p.show();
+    p.Inner.Click = [] { throw std::logic_error("a fault the dispatcher does not handle"); };
+    p.Press.Click = [&] { app.click(p.Inner); };
+    EXPECT_THROW(app.click(p.Press), std::logic_error);
+    // The next outside call is outermost again: closing the last window ends the program.
+    app.closeBox(p);
+    EXPECT_TRUE(app.ended());
 }
 
 TEST_F(PlatformTest, PlayersReachOnlyWhatIsShownAndEnabled) {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "animation/roll_paths.h"
+#include "support/frames.h"
 
 using namespace animation;
 using enum animation::Frame;
+using testing_support::neg;
+using testing_support::pos;
 
 namespace {
 
@@ -175,7 +178,7 @@ TEST(RollPaths, EachTableHasItsRulesPerChain) {
     EXPECT_TRUE(rollRules(7).empty());
 }
 
-TEST(RollPaths, NamesAndFaces) {
+TEST(RollPaths, NamesRoundTrip) {
     for (int i = 1; i < kFrameCount; ++i) {
         const auto f = static_cast<Frame>(i);
         EXPECT_EQ(frameByName(frameName(f)), f);
@@ -184,8 +187,4 @@ TEST(RollPaths, NamesAndFaces) {
     EXPECT_EQ(frameByName("Neg4"), Neg4);
     EXPECT_EQ(frameByName("pos1"), Other);
     EXPECT_EQ(frameByName(""), Other);
-    EXPECT_EQ(restingFace(Pos6), 6);
-    EXPECT_EQ(restingFace(Neg2), 2);
-    EXPECT_EQ(restingFace(r6x), 0);
-    EXPECT_EQ(restingFace(Other), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "animation/roll_paths.h"
 #include "support/setup_fixture.h"
 
 using testing_support::SetupFixture;
@@ -27,7 +28,7 @@ protected:
 };
 
 TEST_F(MainWindowLayout, IsCreatedInItsDesignState) {
-    forms::VexloForm v(program);  // as designed, before any load
+    forms::VexloForm v(program, program.edition());  // as designed, before any load
     EXPECT_EQ(v.caption(), "Plenta Vexlo 4.0");
     EXPECT_NE(v.icon(), nullptr);
     EXPECT_EQ(v.Timer1.interval(), 75);
@@ -46,20 +47,34 @@ TEST_F(MainWindowLayout, IsCreatedInItsDesignState) {
     for (plat::CommandButton* b : v.rowButtons()) EXPECT_TRUE(b->visible() && b->enabled()) << b->name();
 }
 
-TEST_F(MainWindowLayout, EachFaceAndHeldFaceIsAPictureOfItsOwn) {
+// Every picture the roll steps can name has its hidden image on the window, each a
+// picture object of its own, so that a die's state can be told by identity.
+TEST_F(MainWindowLayout, EveryPictureADieCanShowIsAHiddenImageOfItsOwn) {
     forms::VexloForm& v = vexlo();
     std::set<const plat::Picture*> seen;
-    for (int f = 1; f <= 6; ++f) {
-        for (plat::Image* holder : {&v.facePicture(f), &v.heldFacePicture(f)}) {
-            ASSERT_NE(holder->picture(), nullptr) << holder->name();
-            EXPECT_FALSE(holder->visible()) << holder->name();
-            EXPECT_GE(holder->left(), v.clientWidth()) << holder->name();
-            EXPECT_EQ(holder->picture()->width, 32);
-            seen.insert(holder->picture().get());
-        }
+    int rollFrames = 0, placedInTheGrid = 0;
+    for (int i = 1; i < animation::kFrameCount; ++i) {
+        const std::string name(animation::frameName(animation::Frame(i)));
+        plat::Control* c = v.find(name);
+        ASSERT_NE(c, nullptr) << name;
+        ASSERT_EQ(c->kind(), plat::ControlKind::Image) << name;
+        auto* holder = static_cast<plat::Image*>(c);
+        ASSERT_NE(holder->picture(), nullptr) << name;
+        EXPECT_FALSE(holder->visible()) << name;
+        EXPECT_GE(holder->left(), v.clientWidth()) << name;
+        EXPECT_EQ(holder->picture()->width, 32) << name;
+        seen.insert(holder->picture().get());
+        if (name[0] != 'r') continue;
+        ++rollFrames;
+        EXPECT_EQ(v.rollFrame(name), holder);
+        if (name == "r2_3" || name == "r3_2x") continue;  // kept, but no roll shows them
+        placedInTheGrid += holder->top() >= 960 && holder->top() <= 5376 && holder->left() >= 6216 &&
+                           holder->left() <= 8760;
     }
-    EXPECT_EQ(seen.size(), 12u);
-    ASSERT_NE(v.r6x.picture(), nullptr);
+    EXPECT_EQ(seen.size(), std::size_t(animation::kFrameCount - 1));
+    EXPECT_EQ(rollFrames, 30);
+    EXPECT_EQ(placedInTheGrid, 28);
+    EXPECT_EQ(v.rollFrames().size(), 30u) << "the window holds no other roll frame";
     EXPECT_NE(v.r6x.picture(), v.Pos6.picture());
     EXPECT_EQ(v.r6x.picture()->pixels, v.Pos6.picture()->pixels);
 }

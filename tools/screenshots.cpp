@@ -12,7 +12,7 @@
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "platform/qt/qt_view.h"
 #include "support/fake_services.h"
 

@@ -1,3 +1,6 @@
+#include <array>
+#include <vector>
+
 #include "animation/roll_paths.h"
 #include "dice/dice_model.h"
 #include "forms/vexlo.h"
@@ -8,40 +11,38 @@ namespace {
 
 using animation::Frame;
 
-// The hidden images that hold the pictures a die can show, by the frame each stands for.
-struct Holder {
-    Frame frame;
-    plat::Image VexloForm::*image;
+// The frame each of the window's die pictures stands for, in the window's order, and
+// back. Every main window declares its images in the same order, so one table serves all.
+struct FrameIndex {
+    std::vector<Frame> frameAt;
+    std::array<int, animation::kFrameCount> indexOf{};
 };
 
-constexpr Holder Holders[] = {
-    {Frame::Pos1, &VexloForm::Pos1}, {Frame::Pos2, &VexloForm::Pos2}, {Frame::Pos3, &VexloForm::Pos3},
-    {Frame::Pos4, &VexloForm::Pos4}, {Frame::Pos5, &VexloForm::Pos5}, {Frame::Pos6, &VexloForm::Pos6},
-    {Frame::Neg1, &VexloForm::Neg1}, {Frame::Neg2, &VexloForm::Neg2}, {Frame::Neg3, &VexloForm::Neg3},
-    {Frame::Neg4, &VexloForm::Neg4}, {Frame::Neg5, &VexloForm::Neg5}, {Frame::Neg6, &VexloForm::Neg6},
-    {Frame::r1_3, &VexloForm::r1_3}, {Frame::r1_4, &VexloForm::r1_4}, {Frame::r1_5, &VexloForm::r1_5},
-    {Frame::r2_1, &VexloForm::r2_1}, {Frame::r2_1x, &VexloForm::r2_1x}, {Frame::r2_3x, &VexloForm::r2_3x},
-    {Frame::r2_4, &VexloForm::r2_4}, {Frame::r2x, &VexloForm::r2x}, {Frame::r3_1, &VexloForm::r3_1},
-    {Frame::r3_2, &VexloForm::r3_2}, {Frame::r3_5x, &VexloForm::r3_5x}, {Frame::r3x, &VexloForm::r3x},
-    {Frame::r4_1, &VexloForm::r4_1}, {Frame::r4_2, &VexloForm::r4_2}, {Frame::r4_2x, &VexloForm::r4_2x},
-    {Frame::r4_5, &VexloForm::r4_5}, {Frame::r4_5x, &VexloForm::r4_5x}, {Frame::r5_3, &VexloForm::r5_3},
-    {Frame::r5_3x, &VexloForm::r5_3x}, {Frame::r5_4x, &VexloForm::r5_4x}, {Frame::r5_6, &VexloForm::r5_6},
-    {Frame::r6_2, &VexloForm::r6_2}, {Frame::r6x, &VexloForm::r6x}, {Frame::r6x_2, &VexloForm::r6x_2},
-    {Frame::r6x_3, &VexloForm::r6x_3}, {Frame::r6x_4, &VexloForm::r6x_4}, {Frame::r6x_4x, &VexloForm::r6x_4x},
-    {Frame::r6x_5, &VexloForm::r6x_5},
-};
+const FrameIndex& frameIndex(const VexloForm& v) {
+    static const FrameIndex index = [&] {
+        FrameIndex x;
+        x.indexOf.fill(-1);
+        for (const plat::Image* holder : v.diePictures()) {
+            const Frame f = animation::frameByName(holder->name());
+            x.indexOf[std::size_t(f)] = int(x.frameAt.size());
+            x.frameAt.push_back(f);
+        }
+        return x;
+    }();
+    return index;
+}
 
 // Which picture the die shows, told by identity: r6x is not Pos6.
 Frame shownFrame(const VexloForm& v, const plat::Image& die) {
-    for (const Holder& h : Holders)
-        if (dice::shows(die, v.*h.image)) return h.frame;
+    const auto& pictures = v.diePictures();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (dice::shows(die, *pictures[i])) return frameIndex(v).frameAt[i];
     return Frame::Other;
 }
 
 const plat::Image* holderOf(const VexloForm& v, Frame frame) {
-    for (const Holder& h : Holders)
-        if (h.frame == frame) return &(v.*h.image);
-    return nullptr;
+    const int i = frameIndex(v).indexOf[std::size_t(frame)];
+    return i < 0 ? nullptr : v.diePictures()[std::size_t(i)];
 }
 
 // One frame of die k toward face a, along the path from the face it started on.

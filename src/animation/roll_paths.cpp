@@ -135,24 +135,11 @@ static_assert(chainsInOrder(kToward1) && chainsInOrder(kToward2) && chainsInOrde
 constexpr std::array<std::span<const RollRule>, 6> kTables{kToward1, kToward2, kToward3,
                                                            kToward4, kToward5, kToward6};
 
-constexpr std::array<std::string_view, kFrameCount> kNames{
-    "",      "Pos1",  "Pos2",  "Pos3",   "Pos4",  "Pos5",   "Pos6",  "Neg1",   "Neg2",
-    "Neg3",  "Neg4",  "Neg5",  "Neg6",   "r1_3",  "r1_4",   "r1_5",  "r2_1",   "r2_1x",
-    "r2_3",  "r2_3x", "r2_4",  "r2x",    "r3_1",  "r3_2",   "r3_2x", "r3_5x",  "r3x",
-    "r4_1",  "r4_2",  "r4_2x", "r4_5",   "r4_5x", "r5_3",   "r5_3x", "r5_4x",  "r5_6",
-    "r6_2",  "r6x",   "r6x_2", "r6x_3",  "r6x_4", "r6x_4x", "r6x_5",
-};
-static_assert(kNames[static_cast<int>(Neg1)] == "Neg1" && kNames[static_cast<int>(r3_2x)] == "r3_2x" &&
-              kNames[static_cast<int>(r6x)] == "r6x" && kNames[static_cast<int>(r6x_5)] == "r6x_5");
+#define PLENTA_FRAME_NAME(name) #name,
+constexpr std::array<std::string_view, kFrameCount> kNames{"", PLENTA_DIE_PICTURES(PLENTA_FRAME_NAME)};
+#undef PLENTA_FRAME_NAME
 
 }  // namespace
-
-int restingFace(Frame frame) {
-    const int i = static_cast<int>(frame);
-    if (i >= static_cast<int>(Pos1) && i <= static_cast<int>(Pos6)) return i - static_cast<int>(Pos1) + 1;
-    if (i >= static_cast<int>(Neg1) && i <= static_cast<int>(Neg6)) return i - static_cast<int>(Neg1) + 1;
-    return 0;
-}
 
 std::span<const RollRule> rollRules(int targetFace) {
     if (targetFace < 1 || targetFace > 6) return {};

@@ -9,25 +9,25 @@
 
 namespace animation {
 
-// Every picture a die can show. r6x has the pixels of Pos6 and is still a frame of its
-// own: a die showing it is mid-turn and rests on no face.
+// Every picture a die can show, by the name of the main window's image that holds it.
+// r6x has the pixels of Pos6 and is still a frame of its own: a die showing it is
+// mid-turn and rests on no face. r2_3 and r3_2x are kept by the window but named by no
+// rule.
+#define PLENTA_DIE_PICTURES(X)                                                                      \
+    X(Pos1) X(Pos2) X(Pos3) X(Pos4) X(Pos5) X(Pos6) /* a free die at rest */                        \
+    X(Neg1) X(Neg2) X(Neg3) X(Neg4) X(Neg5) X(Neg6) /* a held die */                                \
+    X(r1_3) X(r1_4) X(r1_5) X(r2_1) X(r2_1x) X(r2_3) X(r2_3x) X(r2_4) X(r2x) X(r3_1) X(r3_2)        \
+    X(r3_2x) X(r3_5x) X(r3x) X(r4_1) X(r4_2) X(r4_2x) X(r4_5) X(r4_5x) X(r5_3) X(r5_3x) X(r5_4x)    \
+    X(r5_6) X(r6_2) X(r6x) X(r6x_2) X(r6x_3) X(r6x_4) X(r6x_4x) X(r6x_5)
+
+#define PLENTA_FRAME_ENUMERATOR(name) name,
 enum class Frame : std::uint8_t {
     Other,  // a picture no rule knows; it never moves
-    Pos1, Pos2, Pos3, Pos4, Pos5, Pos6,  // a free die at rest
-    Neg1, Neg2, Neg3, Neg4, Neg5, Neg6,  // a held die
-    r1_3, r1_4, r1_5, r2_1, r2_1x, r2_3, r2_3x, r2_4, r2x, r3_1, r3_2, r3_2x, r3_5x, r3x,
-    r4_1, r4_2, r4_2x, r4_5, r4_5x, r5_3, r5_3x, r5_4x, r5_6, r6_2, r6x, r6x_2, r6x_3,
-    r6x_4, r6x_4x, r6x_5,
+    PLENTA_DIE_PICTURES(PLENTA_FRAME_ENUMERATOR)
 };
+#undef PLENTA_FRAME_ENUMERATOR
 
 inline constexpr int kFrameCount = static_cast<int>(Frame::r6x_5) + 1;
-
-// Pos<face> and Neg<face>, face 1 to 6.
-constexpr Frame pos(int face) { return static_cast<Frame>(static_cast<int>(Frame::Pos1) + face - 1); }
-constexpr Frame neg(int face) { return static_cast<Frame>(static_cast<int>(Frame::Neg1) + face - 1); }
-
-// The face a resting die shows, free or held; 0 for a roll frame or an unknown picture.
-int restingFace(Frame frame);
 
 // One rule of a target face's table: when the die shows `shows` and the rule is reached,
 // the die is set to `next`. A stop rule keeps the picture: its `next` is `shows`.

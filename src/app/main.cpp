@@ -2,7 +2,7 @@
 // program ends when its last window goes.
 #include <QApplication>
 
-#include "game/program.h"
+#include "program/program.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 
@@ -15,7 +15,7 @@ constexpr texts::Edition kEdition = texts::Edition::Norwegian;
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(kEdition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
-    QApplication::setApplicationVersion("4.0.0.99");
+    QApplication::setApplicationVersion(game::build::VersionText);
 
     platqt::QtServices services;
     if (kEdition == texts::Edition::English)

@@ -3,8 +3,8 @@
 #include "dice/dice_model.h"
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
-#include "highscores/sound.h"
+#include "program/program.h"
+#include "program/sound.h"
 #include "platform/runtime.h"
 
 namespace forms {
@@ -14,7 +14,7 @@ namespace forms {
 // With no roll in hand the dice are prepared all the same, but nothing rolls and the
 // button is simply enabled again, so the player can still score a row.
 void VexloForm::Command21_Click() {
-    if (highscores::soundOn(program()) && Text97.text() != "0") highscores::playFromStart(program().HitListe().MMControl2);
+    if (game::soundOn(program()) && Text97.text() != "0") game::playFromStart(program().HitListe().MMControl2);
 
     if (plat::Val(Text97.text()) > 0)
         for (plat::CommandButton* b : rowButtons()) b->setEnabled(false);

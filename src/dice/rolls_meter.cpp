@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "platform/runtime.h"
 #include "texts/dice_texts.h"
 

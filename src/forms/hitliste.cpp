@@ -1,10 +1,8 @@
 #include "forms/hitliste.h"
 
-#include "game/program.h"
-
 namespace forms {
 
-HitListeForm::HitListeForm(game::Program& program) : plat::Form(program, "HitListe"), program_(program) {
+HitListeForm::HitListeForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "HitListe"), edition_(edition) {
     layout();
     wire();
 }
@@ -55,6 +53,14 @@ std::array<plat::TextBox*, 10> HitListeForm::dagensNavn() {
 
 std::array<plat::TextBox*, 10> HitListeForm::dagensSum() {
     return {&DagensSum1, &DagensSum2, &DagensSum3, &DagensSum4, &DagensSum5, &DagensSum6, &DagensSum7, &DagensSum8, &DagensSum9, &DagensSum10};
+}
+
+std::array<plat::Label*, 10> HitListeForm::allTimeMarkers() {
+    return {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
+}
+
+std::array<plat::Label*, 10> HitListeForm::todayMarkers() {
+    return {&Label21, &Label20, &Label19, &Label18, &Label17, &Label16, &Label15, &Label14, &Label13, &Label12};
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/form.h"
+#include "texts/edition.h"
 
 namespace game {
 class Program;
@@ -13,10 +14,12 @@ namespace forms {
 
 class HitListeForm : public plat::Form {
 public:
-    explicit HitListeForm(game::Program& program);
+    HitListeForm(plat::Application& app, texts::Edition edition);
     ~HitListeForm() override;
 
-    game::Program& program() const { return program_; }
+    // The running game, for the handlers; defined with the program, which owns the windows.
+    game::Program& program() const;
+    texts::Edition edition() const { return edition_; }
 
     plat::Label Label22{*this, "Label22"};  // heading of today's list
     plat::Label Label1{*this, "Label1"};    // heading of the all-time list
@@ -107,6 +110,9 @@ public:
     std::array<plat::TextBox*, 10> sum();
     std::array<plat::TextBox*, 10> dagensNavn();
     std::array<plat::TextBox*, 10> dagensSum();
+    // Row markers by row, row 1 first: all-time row k is Label<k+1>, today's row k Label<22-k>.
+    std::array<plat::Label*, 10> allTimeMarkers();
+    std::array<plat::Label*, 10> todayMarkers();
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -138,7 +144,7 @@ private:
     void layout();
     void wire();
 
-    game::Program& program_;
+    texts::Edition edition_;
 };
 
 }  // namespace forms

@@ -1,6 +1,5 @@
 #include "forms/hitliste.h"
-#include "game/program.h"
-#include "highscores/lists.h"
+#include "platform/timings.h"
 #include "texts/hitliste_texts.h"
 
 namespace forms {
@@ -47,7 +46,7 @@ void infoBox(plat::TextBox& box, int top, int width) {
 }  // namespace
 
 void HitListeForm::layout() {
-    const auto& t = texts::hitListeTexts(program().edition());
+    const auto& t = texts::hitListeTexts(edition());
     setCaption(t.caption);
     setBorderStyle(plat::BorderStyle::ToolWindow);
     setShowInTaskbar(false);
@@ -60,8 +59,8 @@ void HitListeForm::layout() {
     heading(Label22, t.todayHeading, 300, 2145);
     heading(Label1, t.allTimeHeading, 2850, 2205);
 
-    auto allTime = highscores::allTimeMarkers(*this);
-    auto today = highscores::todayMarkers(*this);
+    auto allTime = allTimeMarkers();
+    auto today = todayMarkers();
     for (std::size_t r = 0; r < 10; ++r) {
         int top = RowTop + RowPitch * int(r);
         listBox(*dagensNavn()[r], 300, top, 1575);
@@ -91,7 +90,7 @@ void HitListeForm::layout() {
     MMControl2.move(2850, 4140, 810, 330);
     MMControl3.move(2820, 3510, 810, 315);
 
-    Timer1.setInterval(1000);
+    Timer1.setInterval(plat::timing::ClockTickMs);
     Timer1.setEnabled(true);
 }
 

@@ -413,19 +413,6 @@ plat::Picture rollFramePicture(std::string_view name) {
     throw std::out_of_range("no roll frame " + std::string(name));
 }
 
-const std::vector<std::string_view>& rollFrameNames() {
-    static const std::vector<std::string_view> names = {
-        "r1_3", "r1_4",  "r1_5", "r2_1", "r2_1x", "r2_3x", "r2_4",  "r2x",   "r3_1", "r3_2",
-        "r3_5x", "r3x",  "r4_1", "r4_2", "r4_2x", "r4_5",  "r4_5x", "r5_3",  "r5_3x", "r5_4x",
-        "r5_6", "r6_2",  "r6x",  "r6x_2", "r6x_3", "r6x_4", "r6x_4x", "r6x_5"};
-    return names;
-}
-
-const std::vector<std::string_view>& unusedRollFrameNames() {
-    static const std::vector<std::string_view> names = {"r2_3", "r3_2x"};
-    return names;
-}
-
 plat::Picture programIcon() { return facePicture(4); }
 
 plat::Picture logoPicture() {

@@ -19,12 +19,6 @@ plat::Picture heldFacePicture(int face);
 // Throws std::out_of_range for a name that is no frame.
 plat::Picture rollFramePicture(std::string_view name);
 
-// The names of the frames the dice show, in the order the main window holds them.
-const std::vector<std::string_view>& rollFrameNames();
-
-// Two frames the main window keeps but no roll ever shows.
-const std::vector<std::string_view>& unusedRollFrameNames();
-
 // The icon of the program and its windows: face 4.
 plat::Picture programIcon();
 

@@ -1,10 +1,8 @@
 #include "forms/splash.h"
 
-#include "game/program.h"
-
 namespace forms {
 
-SplashForm::SplashForm(game::Program& program) : plat::Form(program, "frmSplash"), program_(program) {
+SplashForm::SplashForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "frmSplash"), edition_(edition) {
     layout();
     wire();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The splash window, which serves as the about window too.
 #include "platform/form.h"
+#include "texts/edition.h"
 
 namespace game {
 class Program;
@@ -10,10 +11,12 @@ namespace forms {
 
 class SplashForm : public plat::Form {
 public:
-    explicit SplashForm(game::Program& program);
+    SplashForm(plat::Application& app, texts::Edition edition);
     ~SplashForm() override;
 
-    game::Program& program() const { return program_; }
+    // The running game, for the handlers; defined with the program, which owns the windows.
+    game::Program& program() const;
+    texts::Edition edition() const { return edition_; }
 
     plat::Frame Frame1{*this, "Frame1"};
     plat::Image imgLogo{*this, "imgLogo", &Frame1};
@@ -36,7 +39,7 @@ private:
     void layout();
     void wire();
 
-    game::Program& program_;
+    texts::Edition edition_;
 };
 
 }  // namespace forms

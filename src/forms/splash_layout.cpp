@@ -1,6 +1,5 @@
 #include "forms/pictures.h"
 #include "forms/splash.h"
-#include "game/program.h"
 #include "texts/splash_texts.h"
 
 namespace forms {
@@ -21,7 +20,7 @@ void line(plat::Label& label, const char* caption, int left, int top, int width,
 }  // namespace
 
 void SplashForm::layout() {
-    const auto& t = texts::splashTexts(program().edition());
+    const auto& t = texts::splashTexts(edition());
     setBorderStyle(plat::BorderStyle::None);
     setShowInTaskbar(false);
     setStartUpPosition(plat::StartUpPosition::CenterScreen);

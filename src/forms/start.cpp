@@ -1,10 +1,8 @@
 #include "forms/start.h"
 
-#include "game/program.h"
-
 namespace forms {
 
-StartForm::StartForm(game::Program& program) : plat::Form(program, "Start"), program_(program) {
+StartForm::StartForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "Start"), edition_(edition) {
     layout();
     wire();
 }

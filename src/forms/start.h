@@ -2,6 +2,7 @@
 // The setup dialog: the number of players and their names. Its controls are the live
 // store of both while the program runs.
 #include "platform/form.h"
+#include "texts/edition.h"
 
 namespace game {
 class Program;
@@ -11,10 +12,12 @@ namespace forms {
 
 class StartForm : public plat::Form {
 public:
-    explicit StartForm(game::Program& program);
+    StartForm(plat::Application& app, texts::Edition edition);
     ~StartForm() override;
 
-    game::Program& program() const { return program_; }
+    // The running game, for the handlers; defined with the program, which owns the windows.
+    game::Program& program() const;
+    texts::Edition edition() const { return edition_; }
 
     plat::Label Label1{*this, "Label1"};
     plat::Label Label2{*this, "Label2"};  // name label of box 1
@@ -56,7 +59,7 @@ private:
     // Enter in a name box: on to the next shown box, or OK after the last.
     void enterPressed(int keyAscii, plat::TextBox* next);
 
-    game::Program& program_;
+    texts::Edition edition_;
 };
 
 }  // namespace forms

@@ -2,14 +2,13 @@
 
 #include "forms/pictures.h"
 #include "forms/start.h"
-#include "game/program.h"
 #include "texts/start_texts.h"
 #include "texts/vexlo_texts.h"
 
 namespace forms {
 
 void StartForm::layout() {
-    const texts::StartTexts& t = texts::startTexts(program_.edition());
+    const texts::StartTexts& t = texts::startTexts(edition());
 
     setCaption(texts::WindowCaption);
     setBorderStyle(plat::BorderStyle::FixedDialog);

@@ -1,10 +1,22 @@
 #include "forms/vexlo.h"
 
-#include "game/program.h"
-
 namespace forms {
 
-VexloForm::VexloForm(game::Program& program) : plat::Form(program, "VEXLO"), program_(program) {
+namespace {
+
+// The window's own naming: roll frames are the images named r<...>, the resting faces
+// Pos<face> and the held faces Neg<face>.
+bool isRollFrameName(std::string_view name) { return !name.empty() && name[0] == 'r'; }
+bool isDiePictureName(std::string_view name) {
+    return isRollFrameName(name) || name.starts_with("Pos") || name.starts_with("Neg");
+}
+
+}  // namespace
+
+VexloForm::VexloForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "VEXLO"), edition_(edition) {
+    for (plat::Control* c : controls())
+        if (c->kind() == plat::ControlKind::Image && isDiePictureName(c->name()))
+            diePictures_.push_back(static_cast<plat::Image*>(c));
     layout();
     wire();
 }
@@ -60,23 +72,68 @@ void VexloForm::wire() {
     Toolbar1.ButtonClick = [this](plat::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
 }
 
-std::array<plat::CommandButton*, 20> VexloForm::rowButtons() {
-    return {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7,
-            &Command8, &Command9, &Command10, &Command11, &Command12, &Command13, &Command14,
-            &Command15, &Command16, &Command17, &Command18, &Command19, &Command20};
+const std::array<SheetBox, 23> VexloForm::Sheet{{
+    {&VexloForm::Text1, &VexloForm::Command1, &VexloForm::Label6, SheetSection::UpperRow},
+    {&VexloForm::Text2, &VexloForm::Command2, &VexloForm::Label7, SheetSection::UpperRow},
+    {&VexloForm::Text3, &VexloForm::Command3, &VexloForm::Label8, SheetSection::UpperRow},
+    {&VexloForm::Text4, &VexloForm::Command4, &VexloForm::Label9, SheetSection::UpperRow},
+    {&VexloForm::Text5, &VexloForm::Command5, &VexloForm::Label10, SheetSection::UpperRow},
+    {&VexloForm::Text6, &VexloForm::Command6, &VexloForm::Label11, SheetSection::UpperRow},
+    {&VexloForm::Text7, nullptr, nullptr, SheetSection::UpperSum},
+    {&VexloForm::Text8, nullptr, nullptr, SheetSection::UpperBonus},
+    {&VexloForm::Text9, &VexloForm::Command7, &VexloForm::Label12, SheetSection::LowerRow},
+    {&VexloForm::Text10, &VexloForm::Command8, &VexloForm::Label13, SheetSection::LowerRow},
+    {&VexloForm::Text11, &VexloForm::Command9, &VexloForm::Label14, SheetSection::LowerRow},
+    {&VexloForm::Text12, &VexloForm::Command10, &VexloForm::Label15, SheetSection::LowerRow},
+    {&VexloForm::Text13, &VexloForm::Command11, &VexloForm::Label16, SheetSection::LowerRow},
+    {&VexloForm::Text14, &VexloForm::Command12, &VexloForm::Label17, SheetSection::LowerRow},
+    {&VexloForm::Text15, &VexloForm::Command13, &VexloForm::Label18, SheetSection::LowerRow},
+    {&VexloForm::Text16, &VexloForm::Command14, &VexloForm::Label19, SheetSection::LowerRow},
+    {&VexloForm::Text17, &VexloForm::Command15, &VexloForm::Label20, SheetSection::LowerRow},
+    {&VexloForm::Text18, &VexloForm::Command16, &VexloForm::Label21, SheetSection::LowerRow},
+    {&VexloForm::Text19, &VexloForm::Command17, &VexloForm::Label22, SheetSection::LowerRow},
+    {&VexloForm::Text20, &VexloForm::Command18, &VexloForm::Label23, SheetSection::LowerRow},
+    {&VexloForm::Text21, &VexloForm::Command19, &VexloForm::Label24, SheetSection::LowerRow},
+    {&VexloForm::Text22, &VexloForm::Command20, &VexloForm::Label25, SheetSection::LowerRow},
+    {&VexloForm::Text23, nullptr, nullptr, SheetSection::GrandTotal},
+}};
+
+namespace {
+
+// The members of the sheet's rows, in row order.
+template <class Control>
+std::array<Control*, 20> rowMembers(VexloForm& v, Control VexloForm::*SheetBox::*member) {
+    std::array<Control*, 20> out{};
+    std::size_t r = 0;
+    for (const SheetBox& b : VexloForm::Sheet)
+        if (b.isRow()) out.at(r++) = &(v.*(b.*member));
+    return out;
 }
 
-std::array<plat::Label*, 20> VexloForm::rowLabels() {
-    return {&Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12,
-            &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19,
-            &Label20, &Label21, &Label22, &Label23, &Label24, &Label25};
+}  // namespace
+
+std::array<plat::CommandButton*, 20> VexloForm::rowButtons() { return rowMembers(*this, &SheetBox::button); }
+
+std::array<plat::Label*, 20> VexloForm::rowLabels() { return rowMembers(*this, &SheetBox::label); }
+
+std::array<plat::TextBox*, 20> VexloForm::rowScoreBoxes() { return rowMembers(*this, &SheetBox::box); }
+
+std::vector<plat::TextBox*> VexloForm::rowScoreBoxes(SheetSection section) {
+    std::vector<plat::TextBox*> out;
+    for (const SheetBox& b : Sheet)
+        if (b.section == section) out.push_back(&(this->*b.box));
+    return out;
 }
 
-std::array<plat::TextBox*, 20> VexloForm::rowScoreBoxes() {
-    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text9,
-            &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16,
-            &Text17, &Text18, &Text19, &Text20, &Text21, &Text22};
+std::array<plat::TextBox*, 23> VexloForm::sheetBoxes() {
+    std::array<plat::TextBox*, 23> out{};
+    for (std::size_t i = 0; i < Sheet.size(); ++i) out[i] = &(this->*Sheet[i].box);
+    return out;
 }
+
+std::array<plat::TextBox*, 4> VexloForm::participantNames() { return {&SpillerA, &SpillerB, &SpillerC, &SpillerD}; }
+
+std::array<plat::TextBox*, 4> VexloForm::participantTotals() { return {&Text24, &Text25, &Text26, &Text28}; }
 
 std::array<plat::Image*, 6> VexloForm::dice() { return {&Ramme1, &Ramme2, &Ramme3, &Ramme4, &Ramme5, &Ramme6}; }
 
@@ -92,10 +149,18 @@ plat::Image& VexloForm::heldFacePicture(int f) {
     return *p.at(std::size_t(f - 1));
 }
 
+
 plat::Image* VexloForm::rollFrame(std::string_view name) {
     plat::Control* c = find(std::string(name));
-    if (!c || c->kind() != plat::ControlKind::Image || name.empty() || name[0] != 'r') return nullptr;
+    if (!c || c->kind() != plat::ControlKind::Image || !isRollFrameName(name)) return nullptr;
     return static_cast<plat::Image*>(c);
+}
+
+std::vector<plat::Image*> VexloForm::rollFrames() {
+    std::vector<plat::Image*> out;
+    for (plat::Image* image : diePictures_)
+        if (isRollFrameName(image->name())) out.push_back(image);
+    return out;
 }
 
 }  // namespace forms

@@ -5,25 +5,57 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
+#include "texts/edition.h"
 
 namespace game {
 class Program;
 }
+namespace texts {
+struct VexloTexts;
+}
 
 namespace forms {
 
-// The sheet of a player who is not on turn: the 23 sheet boxes, the running total, the
-// rolls in hand and the standing against four of each face.
-using ParkedSheet = std::array<std::string, 26>;
+class VexloForm;
+
+// Where a box of the score sheet stands: the upper rows add up to the upper sum and its
+// bonus, and everything to the grand total.
+enum class SheetSection { UpperRow, UpperSum, UpperBonus, LowerRow, GrandTotal };
+
+// One box of the score sheet, top to bottom: the box, the button that scores it and the
+// label beneath that button (rows only), and its section.
+struct SheetBox {
+    plat::TextBox VexloForm::*box;
+    plat::CommandButton VexloForm::*button;
+    plat::Label VexloForm::*label;
+    SheetSection section;
+    bool isRow() const { return button != nullptr; }
+};
+
+// The sheet of a player who is not on turn. Handed over in this order: the sheet's boxes,
+// the running total, the rolls in hand, the standing against four of each face.
+struct ParkedSheet {
+    std::array<std::string, 23> sheet;  // the score sheet's boxes, top to bottom
+    std::string runningTotal;
+    std::string rollsInHand;
+    std::string bonusPace;
+
+    const std::string& grandTotal() const { return sheet.back(); }
+    // The sheet a player starts a game with: empty, with three rolls in hand.
+    static ParkedSheet fresh() { return {.sheet = {}, .runningTotal = {}, .rollsInHand = "3", .bonusPace = {}}; }
+};
 
 class VexloForm : public plat::Form {
 public:
-    explicit VexloForm(game::Program& program);
+    VexloForm(plat::Application& app, texts::Edition edition);
     ~VexloForm() override;
 
-    game::Program& program() const { return program_; }
+    // The running game, for the handlers; defined with the program, which owns the windows.
+    game::Program& program() const;
+    texts::Edition edition() const { return edition_; }
 
     // Labels first: they lie beneath the buttons and boxes of the same rectangles.
     // The rows' labels show through once a row's button is hidden.
@@ -103,6 +135,9 @@ public:
     plat::Image r6x_4{*this, "r6x_4"};
     plat::Image r6x_4x{*this, "r6x_4x"};
     plat::Image r6x_5{*this, "r6x_5"};
+    // Two frames the window keeps although no roll ever shows them.
+    plat::Image r2_3{*this, "r2_3"};
+    plat::Image r3_2x{*this, "r3_2x"};
 
     // The score sheet of the player on turn; an empty box is an open row.
     plat::CommandButton Command1{*this, "Command1"};  // row 1
@@ -174,20 +209,37 @@ public:
     plat::ImageList ImageList1{*this, "ImageList1"};
     plat::Toolbar Toolbar1{*this, "Toolbar1"};
 
+    // The score sheet, top to bottom: the one list every other view of the sheet comes from.
+    static const std::array<SheetBox, 23> Sheet;
+
     // Rows, dice and pictures by number, for the code that works through them in order.
     std::array<plat::CommandButton*, 20> rowButtons();
     std::array<plat::Label*, 20> rowLabels();
     std::array<plat::TextBox*, 20> rowScoreBoxes();
+    std::vector<plat::TextBox*> rowScoreBoxes(SheetSection section);  // one section's rows
+    std::array<plat::TextBox*, 23> sheetBoxes();  // every box of the sheet
+    // The participants' names and their totals, players A to D.
+    std::array<plat::TextBox*, 4> participantNames();
+    std::array<plat::TextBox*, 4> participantTotals();
     std::array<plat::Image*, 6> dice();
     plat::Image& die(int k);            // 1..6
     plat::Image& facePicture(int f);    // Pos1..Pos6
     plat::Image& heldFacePicture(int f);  // Neg1..Neg6
     plat::Image* rollFrame(std::string_view name);  // null for an unknown name
+    // Every hidden image whose picture a die can show: the faces, the held faces and the
+    // roll frames, in the window's order.
+    const std::vector<plat::Image*>& diePictures() const { return diePictures_; }
+    std::vector<plat::Image*> rollFrames();  // the roll frames alone
 
     // Public methods.
+    // The close of a turn, the last step of every row click: totals, the lists, the next roll.
     void IstedenforCommand23();
+    // The evaluation of the dice at rest: hints on the rows they would score, then the
+    // rows, "Kast" and the dice enabled again.
     void IstedenforCommand24();
+    // A new game from the names in the setup dialog.
     void IstedenforCommand26();
+    // The end of a roll once every die has landed: the dice are evaluated.
     void RestenAvKast();
     // Empties today's list once its date lies before today; the load runs it, and every
     // turn close the same check. A list date that cannot be read raises game::UnreadableDate.
@@ -195,6 +247,7 @@ public:
     // Enters the finished sheet's total into the all-time and today's lists where it beats
     // a listed score; a sheet still open leaves both lists alone. Run by every turn close.
     void HighScoreEntry();
+    // One roll step of one die toward a face: X<a> for die 1, X<a>_<b> for die b.
     void X1(); void X1_2(); void X1_3(); void X1_4(); void X1_5(); void X1_6();
     void X2(); void X2_2(); void X2_3(); void X2_4(); void X2_5(); void X2_6();
     void X3(); void X3_2(); void X3_3(); void X3_4(); void X3_5(); void X3_6();
@@ -211,6 +264,7 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Click() override;
+    // The row buttons 1 to 20: the row scores the dice on the table.
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -231,15 +285,18 @@ public:
     void Command18_Click();
     void Command19_Click();
     void Command20_Click();
-    void Command21_Click();
-    void Command22_Click();
-    void Command25_Click();
+    void Command21_Click();  // "Kast": the roll
+    void Command22_Click();  // "Angre": takes back the last row scored
+    void Command25_Click();  // "Ferdig": the hand-over to the next player
+    // A click on a die holds it or lets it go.
     void Ramme1_Click();
     void Ramme2_Click();
     void Ramme3_Click();
     void Ramme4_Click();
     void Ramme5_Click();
     void Ramme6_Click();
+    // The sheet's own reactions to its boxes: the running upper sum, the applause for a
+    // hundred, a dash for zero, the game's end once the grand total is written.
     void Text1_Change();
     void Text2_Change();
     void Text3_Change();
@@ -252,10 +309,10 @@ public:
     void Text29_Change();
     void Text30_Change();
     void Text23_Change();
-    void Text97_Change();
-    void Gauge1_Scroll();
-    void en_Change();
-    void Timer1_Timer();
+    void Text97_Change();  // the rolls in hand move the meter
+    void Gauge1_Scroll();  // a drag on the meter: it tells the player off, and counts nothing
+    void en_Change();      // one step of every die, on each count of the roll clock
+    void Timer1_Timer();   // the roll clock's tick
     void Toolbar1_ButtonClick(plat::ToolbarButton& button);
 
     // Variables. Numbers start at 0, which equals none of the faces 1 to 6.
@@ -275,12 +332,17 @@ public:
     int GamePlayerCount = 0;
 
 private:
-    void layout();         // the window as designed; calls the two below
-    void layoutToolbar();  // the toolbar's buttons and images
-    void loadRollFrames(); // the pictures of the rolling dice
+    void layout();  // the window as designed; calls the parts below
+    void layoutSheet(const texts::VexloTexts& t);
+    void layoutTurn(const texts::VexloTexts& t);
+    void layoutParticipants(const texts::VexloTexts& t);
+    void layoutDice();
+    void layoutToolbar();   // the toolbar's buttons and images
+    void loadRollFrames();  // the pictures of the rolling dice
     void wire();           // controls' events to the handlers
 
-    game::Program& program_;
+    texts::Edition edition_;
+    std::vector<plat::Image*> diePictures_;
 };
 
 }  // namespace forms

@@ -2,7 +2,7 @@
 
 #include "forms/pictures.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "platform/timings.h"
 #include "texts/dice_texts.h"
 #include "texts/vexlo_texts.h"
 
@@ -69,7 +69,7 @@ void sumLabel(plat::Label& label, int left, int top, int width, int height, cons
 }  // namespace
 
 void VexloForm::layout() {
-    const texts::VexloTexts& t = texts::vexloTexts(program_.edition());
+    const texts::VexloTexts& t = texts::vexloTexts(edition());
 
     setCaption(texts::WindowCaption);
     setClientSize(5928, 6924);
@@ -80,6 +80,21 @@ void VexloForm::layout() {
     setBackColor(colors::ButtonFace);
     setIcon(plat::makePicture(programIcon()));
 
+    layoutSheet(t);
+    layoutTurn(t);
+    layoutParticipants(t);
+    layoutDice();
+    // The logo's rectangle was measured on a screen of larger pixels than ours: the
+    // picture is scaled into it, so it leaves the greeting beneath it uncovered.
+    Image1.move(3396, 600, 1812, 1128);
+    Image1.setStretch(true);
+    Image1.setPicture(plat::makePicture(logoPicture()));
+
+    layoutToolbar();
+}
+
+// The score sheet and its sums.
+void VexloForm::layoutSheet(const texts::VexloTexts& t) {
     // The score sheet: each row's button covers its label, which shows through, as plain
     // text, once the row is scored and its button hidden.
     auto buttons = rowButtons();
@@ -121,8 +136,11 @@ void VexloForm::layout() {
     sumLabel(Label3, 240, 2340, 1395, 255, texts::BonusCaption, t.bonusTip);
     sumLabel(Label4, 270, 6360, 1365, 315, t.totalCaption, t.totalTip);
     Label4.setFont(fontOfSize(12));
+}
 
-    // The turn.
+// What runs a turn: the buttons, the rolls in hand and their meter, the roll clock.
+void VexloForm::layoutTurn(const texts::VexloTexts& t) {
+    // "Kast", "Angre" and the hand-over panel.
     Command21.move(3390, 2850, 2205, 765);
     Command21.setCaption(t.rollCaption);
     Command21.setToolTipText(t.rollTip);
@@ -142,7 +160,7 @@ void VexloForm::layout() {
     Gauge1.move(t.rollsMeterLeft, 270, 510, 6555);
     Gauge1.setOrientation(plat::Orientation::Vertical);
     Gauge1.setRange(0, 23);
-    Gauge1.setToolTipText(texts::diceTexts(program_.edition()).meterTip);
+    Gauge1.setToolTipText(texts::diceTexts(edition()).meterTip);
     Gauge1.setTabStop(false);
 
     Text97.move(3330, 2400, 375, 375);
@@ -156,12 +174,14 @@ void VexloForm::layout() {
     en.move(9015, 780, 405, 405);
     en.setVisible(false);
     en.setFlat(true);
-    Timer1.setInterval(75);
+    Timer1.setInterval(plat::timing::RollTickMs);
     Timer1.setEnabled(false);
+}
 
+void VexloForm::layoutParticipants(const texts::VexloTexts& t) {
     // The participants, hidden until a game with several players lays them out.
-    std::array<plat::TextBox*, 4> names{&SpillerA, &SpillerB, &SpillerC, &SpillerD};
-    std::array<plat::TextBox*, 4> totals{&Text24, &Text25, &Text26, &Text28};
+    const auto names = participantNames();
+    const auto totals = participantTotals();
     for (std::size_t i = 0; i < 4; ++i) {
         displayBox(*names[i], 3390, ParticipantTops[i], 1695, 285, colors::ButtonText, Alignment::Left,
                    t.participantsTip);
@@ -177,7 +197,10 @@ void VexloForm::layout() {
     IstedenforSSPanel2.move(3390, 5760, 2475, 345);
     IstedenforSSPanel2.setCaption(t.greeting);
     IstedenforSSPanel2.setFont(fontOfSize(12));
+}
 
+// The six dice and the hidden pictures they are told by.
+void VexloForm::layoutDice() {
     // The dice have no faces until the setup dialog gives them their first ones.
     auto dieImages = dice();
     for (std::size_t k = 0; k < 6; ++k) {
@@ -199,14 +222,6 @@ void VexloForm::layout() {
         held.setPicture(plat::makePicture(forms::heldFacePicture(f)));
     }
     loadRollFrames();
-
-    // The logo's rectangle was measured on a screen of larger pixels than ours: the
-    // picture is scaled into it, so it leaves the greeting beneath it uncovered.
-    Image1.move(3396, 600, 1812, 1128);
-    Image1.setStretch(true);
-    Image1.setPicture(plat::makePicture(logoPicture()));
-
-    layoutToolbar();
 }
 
 }  // namespace forms

@@ -1,6 +1,3 @@
-#include <stdexcept>
-#include <string>
-
 #include "forms/pictures.h"
 #include "forms/vexlo.h"
 
@@ -9,15 +6,14 @@ namespace forms {
 // Every roll frame gets a picture object of its own: a die is told to be rolling by which
 // picture it shows, so r6x must stay a frame although it has the pixels of face 6.
 // The images only hold their pictures: hidden, off to the right of the client area in
-// four columns of seven.
+// four columns of seven, and the two frames no roll shows in an eighth row below them.
 void VexloForm::loadRollFrames() {
-    const auto& names = rollFrameNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        plat::Image* frame = rollFrame(names[i]);
-        if (!frame) throw std::logic_error("the main window has no roll frame " + std::string(names[i]));
+    const auto frames = rollFrames();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        plat::Image* frame = frames[i];
         frame->setVisible(false);
         frame->move(6216 + int(i % 4) * 848, 960 + int(i / 4) * 736, 384, 384);
-        frame->setPicture(plat::makePicture(rollFramePicture(names[i])));
+        frame->setPicture(plat::makePicture(rollFramePicture(frame->name())));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "forms/pictures.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
 #include "texts/toolbar_texts.h"
 
 namespace forms {
@@ -39,7 +38,7 @@ void VexloForm::layoutToolbar() {
     ImageList1.imageHeight = 16;
     ImageList1.maskColor = plat::rgb(192, 192, 192);
 
-    const auto& t = texts::toolbarTexts(program().edition());
+    const auto& t = texts::toolbarTexts(edition());
     Toolbar1.move(0, 0, 5928, 396);
     Toolbar1.imageList = &ImageList1;
     Toolbar1.buttonWidth = 360;

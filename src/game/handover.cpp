@@ -1,21 +1,29 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 
 namespace forms {
 
 namespace {
 
-constexpr std::size_t RollsInHandField = 24;
-
-// The boxes of a parked sheet, in the order of its fields.
-std::array<plat::TextBox*, 26> sheetBoxes(VexloForm& v) {
-    return {&v.Text1,  &v.Text2,  &v.Text3,  &v.Text4,  &v.Text5,  &v.Text6,  &v.Text7,  &v.Text8,  &v.Text9,
-            &v.Text10, &v.Text11, &v.Text12, &v.Text13, &v.Text14, &v.Text15, &v.Text16, &v.Text17, &v.Text18,
-            &v.Text19, &v.Text20, &v.Text21, &v.Text22, &v.Text23, &v.Text29, &v.Text97, &v.Text30};
+// A parked sheet's fields beside the boxes they are parked from, in the order they are
+// handed over.
+template <class Sheet>
+auto fieldsAndBoxes(VexloForm& v, Sheet& sheet) {
+    using Field = std::conditional_t<std::is_const_v<Sheet>, const std::string, std::string>;
+    std::vector<std::pair<Field*, plat::TextBox*>> out;
+    const auto boxes = v.sheetBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) out.emplace_back(&sheet.sheet[i], boxes[i]);
+    out.emplace_back(&sheet.runningTotal, &v.Text29);
+    out.emplace_back(&sheet.rollsInHand, &v.Text97);
+    out.emplace_back(&sheet.bonusPace, &v.Text30);
+    return out;
 }
 
 // How many players the participants' names make: A and B, then C and D in turn, with no
@@ -38,8 +46,7 @@ std::optional<std::size_t> positionOnTurn(const std::array<const std::string*, 4
 }
 
 void park(VexloForm& v, ParkedSheet& sheet) {
-    const auto boxes = sheetBoxes(v);
-    for (std::size_t f = 0; f < boxes.size(); ++f) sheet[f] = boxes[f]->text();
+    for (auto [field, box] : fieldsAndBoxes(v, sheet)) *field = box->text();
 }
 
 // Every field is written, each write running its box's handler on a change, in field
@@ -48,9 +55,8 @@ void park(VexloForm& v, ParkedSheet& sheet) {
 void load(VexloForm& v, const ParkedSheet& sheet) {
     // The meter must show the incoming player's rolls even when the count reads the same
     // as the outgoing player's, whose finished total may have emptied it.
-    const bool sameRolls = v.Text97.text() == sheet[RollsInHandField];
-    const auto boxes = sheetBoxes(v);
-    for (std::size_t f = 0; f < boxes.size(); ++f) boxes[f]->setText(sheet[f]);
+    const bool sameRolls = v.Text97.text() == sheet.rollsInHand;
+    for (auto [field, box] : fieldsAndBoxes(v, sheet)) box->setText(*field);
     v.explainBonusPace();
     if (sameRolls) v.Text97_Change();
 }
@@ -72,9 +78,9 @@ void showOpenRows(VexloForm& v) {
 // table. The players are told apart by their names alone, which the name check keeps
 // distinct.
 void VexloForm::Command25_Click() {
-    const std::array<const std::string*, 4> names{&SpillerA.text(), &SpillerB.text(), &SpillerC.text(),
-                                                  &SpillerD.text()};
-    const std::array<plat::TextBox*, 4> totals{&Text24, &Text25, &Text26, &Text28};
+    std::array<const std::string*, 4> names{};
+    for (std::size_t p = 0; p < names.size(); ++p) names[p] = &participantNames()[p]->text();
+    const auto totals = participantTotals();
 
     // The running game's own count: the setup dialog may show another one, opened over
     // the game and cancelled.

@@ -3,8 +3,8 @@
 
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/dates.h"
-#include "game/program.h"
+#include "program/dates.h"
+#include "program/program.h"
 #include "platform/runtime.h"
 
 namespace forms {

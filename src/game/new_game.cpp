@@ -4,7 +4,7 @@
 
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/new_game_texts.h"
 #include "texts/vexlo_texts.h"
 
@@ -34,8 +34,8 @@ void layOutFor(VexloForm& v, int count) {
     v.IstedenforSSPanel2.setTop(l.greetingTop);
     v.Spiller.setTop(l.currentPlayerTop);
     v.IstedenforSSPanel2.setCaption(count == 1 ? t.greeting : t.turnGreeting);
-    std::array<plat::TextBox*, 4> names{&v.SpillerA, &v.SpillerB, &v.SpillerC, &v.SpillerD};
-    std::array<plat::TextBox*, 4> totals{&v.Text24, &v.Text25, &v.Text26, &v.Text28};
+    const auto names = v.participantNames();
+    const auto totals = v.participantTotals();
     for (std::size_t i = 0; i < 4; ++i)
         if (l.participantTops[i]) names[i]->setTop(*l.participantTops[i]);
     for (std::size_t i = 0; i < 4; ++i)
@@ -70,8 +70,8 @@ const char* checkNames(VexloForm& v, StartForm& s) {
 // An empty sheet with player 1 on turn. The order of the writes matters: emptying the
 // upper rows recomputes the running upper sum, which is emptied after them.
 void resetSheet(VexloForm& v, StartForm& s) {
-    std::array<plat::TextBox*, 4> names{&v.SpillerA, &v.SpillerB, &v.SpillerC, &v.SpillerD};
-    std::array<plat::TextBox*, 4> totals{&v.Text24, &v.Text25, &v.Text26, &v.Text28};
+    const auto names = v.participantNames();
+    const auto totals = v.participantTotals();
     for (plat::TextBox* total : totals) total->setText("");
 
     const int count = s.playerCount();
@@ -90,21 +90,15 @@ void resetSheet(VexloForm& v, StartForm& s) {
     }
 
     v.Spiller.setText(s.Spiller_A.text());
-    v.SpillerA.setText(s.Spiller_A.text());
-    v.SpillerB.setText(s.Spiller_B.text());
-    v.SpillerC.setText(s.Spiller_C.text());
-    v.SpillerD.setText(s.Spiller_D.text());
+    const std::array<const plat::TextBox*, 4> typed{&s.Spiller_A, &s.Spiller_B, &s.Spiller_C, &s.Spiller_D};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i]->setText(typed[i]->text());
 
     v.Gauge1.setValue(20);
     v.Picture1.setVisible(true);
     v.Text97.setText("3");
 
-    for (plat::TextBox* box : {&v.Text1,  &v.Text2,  &v.Text3,  &v.Text4,  &v.Text5,  &v.Text6,
-                               &v.Text7,  &v.Text8,  &v.Text9,  &v.Text10, &v.Text11, &v.Text12,
-                               &v.Text13, &v.Text14, &v.Text15, &v.Text16, &v.Text17, &v.Text18,
-                               &v.Text19, &v.Text20, &v.Text21, &v.Text22, &v.Text23, &v.Text29,
-                               &v.Text30, &v.SumOver})
-        box->setText("");
+    for (plat::TextBox* box : v.sheetBoxes()) box->setText("");
+    for (plat::TextBox* box : {&v.Text29, &v.Text30, &v.SumOver}) box->setText("");
 
     auto buttons = v.rowButtons();
     for (plat::CommandButton* b : buttons) b->setEnabled(false);
@@ -115,14 +109,8 @@ void resetSheet(VexloForm& v, StartForm& s) {
     v.Command25.setVisible(false);
 
     // Player A's record is rewritten by A's first hand-over before anything reads it.
-    constexpr std::size_t RunningTotalField = 23, RollsInHandField = 24, BonusPaceField = 25;
-    for (std::size_t p = 1; p < 4; ++p) {
-        ParkedSheet& sheet = v.ParkedSheets[p];
-        for (std::size_t f = 0; f < 23; ++f) sheet[f].clear();
-        sheet[RollsInHandField] = "3";
-        sheet[BonusPaceField].clear();
-    }
-    for (ParkedSheet& sheet : v.ParkedSheets) sheet[RunningTotalField].clear();
+    for (std::size_t p = 1; p < 4; ++p) v.ParkedSheets[p] = ParkedSheet::fresh();
+    v.ParkedSheets[0].runningTotal.clear();
 }
 
 }  // namespace
@@ -131,7 +119,7 @@ void resetSheet(VexloForm& v, StartForm& s) {
 // so whatever game was running is gone and the main window stays hidden until the names
 // pass.
 void VexloForm::IstedenforCommand26() {
-    StartForm& start = program_.Start();
+    StartForm& start = program().Start();
 
     // Undo what the end of a game hid.
     Command22.setEnabled(false);
@@ -141,7 +129,7 @@ void VexloForm::IstedenforCommand26() {
     Spiller.setVisible(true);
 
     if (const char* failure = checkNames(*this, start)) {
-        program_.msgBox(failure);
+        program().msgBox(failure);
         start.Spiller_A.setFocus();
         hide();
     } else {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "forms/splash.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "texts/splash_texts.h"
 
 namespace forms {

@@ -3,9 +3,9 @@
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/dates.h"
+#include "program/dates.h"
 #include "game/new_day.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "game/shutdown.h"
 
 namespace forms {
@@ -22,7 +22,7 @@ constexpr std::array<int, 4> HeightByPlayers{3225, 3570, 3915, 4260};
 // OK: a new game. The first OK of a run creates the main window, whose whole load runs
 // before the dice get their first faces.
 void StartForm::Command1_Click() {
-    VexloForm& vexlo = program_.VEXLO();
+    VexloForm& vexlo = program().VEXLO();
     // A roll still running over the old game would go on with dice that now lie on no path.
     vexlo.stopRoll();
     vexlo.Ramme1.setPicture(vexlo.Pos1.picture());
@@ -34,8 +34,8 @@ void StartForm::Command1_Click() {
 
     // A run that outlasted midnight still holds yesterday's list: empty it before the new
     // date would make yesterday's scores count as today's.
-    game::clearTodayListOnNewDay(program_);
-    program_.HitListe().Datoen.setText(game::todayText(program_));
+    game::clearTodayListOnNewDay(program());
+    program().HitListe().Datoen.setText(game::todayText(program()));
     vexlo.Text30.setToolTipText("");
     vexlo.IstedenforCommand26();
 }
@@ -44,7 +44,7 @@ void StartForm::Command1_Click() {
 // keeping the lists of the games played in this run; over a running game the dialog just
 // steps aside.
 void StartForm::Command2_Click() {
-    if (!program_.VEXLO().visible()) game::quit(program_);
+    if (!program().VEXLO().visible()) game::quit(program());
     hide();
 }
 

@@ -1,6 +1,6 @@
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 
 namespace forms {
 

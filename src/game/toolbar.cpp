@@ -2,15 +2,14 @@
 #include "forms/splash.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
-#include "texts/toolbar_texts.h"
+#include "program/program.h"
+#include "program/sound.h"
 
 namespace forms {
 
 // The sound switch is two plain buttons whose pressed look the program sets; the stored
 // setting follows each click and reaches the file at the next save.
 void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& button) {
-    const auto& t = texts::toolbarTexts(program().edition());
     const std::string& key = button.key();
     if (key == "NyttSpill") {
         // Only the dialog: the running game, even a roll under way, goes on until its OK.
@@ -19,20 +18,10 @@ void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& button) {
         // No question: the tooltip asks it. The unload saves the lists and ends the program.
         program().unload(*this);
     } else if (key == "Lydpå") {
-        plat::ToolbarButton& on = Toolbar1.button("Lydpå");
-        plat::ToolbarButton& off = Toolbar1.button("Lydav");
-        on.setValue(1);
-        on.setToolTipText("");
-        off.setValue(0);
-        off.setToolTipText(t.soundOff);
+        game::showSoundSwitch(*this, true);
         program().HitListe().Lyd.setText("Lyd");
     } else if (key == "Lydav") {
-        plat::ToolbarButton& on = Toolbar1.button("Lydpå");
-        plat::ToolbarButton& off = Toolbar1.button("Lydav");
-        on.setValue(0);
-        on.setToolTipText(t.soundOn);
-        off.setValue(1);
-        off.setToolTipText("");
+        game::showSoundSwitch(*this, false);
         program().HitListe().Lyd.setText("IkkeLyd");
     } else if (key == "Liste") {
         program().HitListe().show();

@@ -2,39 +2,35 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "dice/dice_model.h"
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/dates.h"
+#include "program/dates.h"
 #include "game/new_day.h"
-#include "game/program.h"
-#include "highscores/sound.h"
+#include "program/program.h"
+#include "program/sound.h"
 #include "platform/runtime.h"
 
 namespace forms {
 
 namespace {
 
-template <std::size_t N>
-bool allNumbers(const std::array<plat::TextBox*, N>& boxes) {
+using Boxes = std::vector<plat::TextBox*>;
+
+bool allNumbers(const Boxes& boxes) {
     return std::all_of(boxes.begin(), boxes.end(), [](const plat::TextBox* b) { return plat::IsNumeric(b->text()); });
 }
 
-template <std::size_t N>
-double sumOf(const std::array<plat::TextBox*, N>& boxes) {
+double sumOf(const Boxes& boxes) {
     return std::accumulate(boxes.begin(), boxes.end(), 0.0,
                            [](double s, const plat::TextBox* b) { return s + plat::Val(b->text()); });
 }
 
-std::array<plat::TextBox*, 6> upperRows(VexloForm& v) {
-    return {&v.Text1, &v.Text2, &v.Text3, &v.Text4, &v.Text5, &v.Text6};
-}
+Boxes upperRows(VexloForm& v) { return v.rowScoreBoxes(SheetSection::UpperRow); }
 
-std::array<plat::TextBox*, 14> lowerRows(VexloForm& v) {
-    return {&v.Text9,  &v.Text10, &v.Text11, &v.Text12, &v.Text13, &v.Text14, &v.Text15,
-            &v.Text16, &v.Text17, &v.Text18, &v.Text19, &v.Text20, &v.Text21, &v.Text22};
-}
+Boxes lowerRows(VexloForm& v) { return v.rowScoreBoxes(SheetSection::LowerRow); }
 
 // A player who is ahead of four of each sees it at a glance: "+6" rather than "6".
 void signBonusPace(VexloForm& v) {
@@ -114,7 +110,7 @@ void VexloForm::IstedenforCommand23() {
     resetRowButtons(*this);
     writeRunningTotal(*this);
 
-    if (highscores::soundOn(program())) highscores::playFromStart(program().HitListe().MMControl3);
+    if (game::soundOn(program())) game::playFromStart(program().HitListe().MMControl3);
 }
 
 }  // namespace forms

@@ -4,11 +4,11 @@
 #include "forms/splash.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/dates.h"
-#include "game/program.h"
+#include "program/dates.h"
+#include "program/program.h"
+#include "program/sound.h"
 #include "game/shutdown.h"
 #include "texts/program_texts.h"
-#include "texts/toolbar_texts.h"
 
 namespace forms {
 
@@ -17,20 +17,9 @@ namespace {
 // The stored setting becomes the toolbar's pressed button. Setting a button is no click,
 // so nothing is stored back; any other text leaves the sound off with neither pressed.
 void applySoundSetting(VexloForm& v) {
-    const auto& t = texts::toolbarTexts(v.program().edition());
     const std::string& setting = v.program().HitListe().Lyd.text();
-    plat::ToolbarButton& on = v.Toolbar1.button("Lydpå");
-    plat::ToolbarButton& off = v.Toolbar1.button("Lydav");
-    if (setting == "Lyd") {
-        on.setValue(1);
-        off.setValue(0);
-        off.setToolTipText(t.soundOff);
-    }
-    if (setting == "IkkeLyd") {
-        on.setValue(0);
-        off.setValue(1);
-        on.setToolTipText(t.soundOn);
-    }
+    if (setting == "Lyd") game::showSoundSwitch(v, true);
+    if (setting == "IkkeLyd") game::showSoundSwitch(v, false);
 }
 
 // "Lukk" on the high-score window saves, then the window goes: both ways out of the main

@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "forms/hitliste.h"
-#include "game/dates.h"
-#include "game/program.h"
+#include "program/dates.h"
+#include "program/program.h"
 #include "highscores/lists.h"
 #include "platform/runtime.h"
 #include "texts/hitliste_texts.h"

@@ -2,8 +2,8 @@
 
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/dates.h"
-#include "game/program.h"
+#include "program/dates.h"
+#include "program/program.h"
 #include "highscores/lists.h"
 #include "texts/hitliste_texts.h"
 
@@ -60,8 +60,8 @@ void HitListeForm::Form_Unload(int& cancel) {
 // closes all the same, and the lists stay here for the next save.
 void HitListeForm::Command1_Click() {
     highscores::writeHighScoreFile(*this);
-    for (auto* marker : highscores::allTimeMarkers(*this)) marker->setVisible(false);
-    for (auto* marker : highscores::todayMarkers(*this)) marker->setVisible(false);
+    for (auto* marker : allTimeMarkers()) marker->setVisible(false);
+    for (auto* marker : todayMarkers()) marker->setVisible(false);
     hide();
 }
 
@@ -75,12 +75,12 @@ void HitListeForm::Command2_Click() {
 
     for (auto* b : navn()) b->setText("");
     for (auto* b : sum()) b->setText("");
-    for (auto* marker : highscores::allTimeMarkers(*this)) marker->setVisible(false);
+    for (auto* marker : allTimeMarkers()) marker->setVisible(false);
     for (auto* b : dagensNavn()) b->setText("");
     for (auto* b : dagensSum()) b->setText("");
     Datoen.setText(game::todayText(program()));
     for (auto* b : tid()) b->setText("");
-    for (auto* marker : highscores::todayMarkers(*this)) marker->setVisible(false);
+    for (auto* marker : todayMarkers()) marker->setVisible(false);
 }
 
 void HitListeForm::Timer1_Timer() { Klokke.setText(timeText(program().services().now())); }

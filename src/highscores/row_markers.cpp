@@ -1,20 +1,8 @@
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "highscores/lists.h"
-#include "highscores/sound.h"
-
-namespace highscores {
-
-std::array<plat::Label*, 10> allTimeMarkers(forms::HitListeForm& h) {
-    return {&h.Label2, &h.Label3, &h.Label4, &h.Label5, &h.Label6, &h.Label7, &h.Label8, &h.Label9, &h.Label10, &h.Label11};
-}
-
-std::array<plat::Label*, 10> todayMarkers(forms::HitListeForm& h) {
-    return {&h.Label21, &h.Label20, &h.Label19, &h.Label18, &h.Label17, &h.Label16, &h.Label15, &h.Label14, &h.Label13, &h.Label12};
-}
-
-}  // namespace highscores
+#include "program/sound.h"
 
 namespace forms {
 
@@ -22,7 +10,7 @@ namespace {
 
 // A new best of a list is greeted whatever its text, even when the row is emptied.
 void applaud(HitListeForm& h) {
-    if (highscores::soundOn(h.program())) highscores::playFromStart(h.MMControl1);
+    if (game::soundOn(h.program())) game::playFromStart(h.MMControl1);
 }
 
 // The row whose score just became the finished sheet's total is the row that total
@@ -33,8 +21,8 @@ void mark(HitListeForm& h, const plat::TextBox& box, const std::array<plat::Labe
     for (int k = 1; k <= 10; ++k) markers[std::size_t(k - 1)]->setVisible(k == row);
 }
 
-void markAllTime(HitListeForm& h, int row) { mark(h, *h.sum()[std::size_t(row - 1)], highscores::allTimeMarkers(h), row); }
-void markToday(HitListeForm& h, int row) { mark(h, *h.dagensSum()[std::size_t(row - 1)], highscores::todayMarkers(h), row); }
+void markAllTime(HitListeForm& h, int row) { mark(h, *h.sum()[std::size_t(row - 1)], h.allTimeMarkers(), row); }
+void markToday(HitListeForm& h, int row) { mark(h, *h.dagensSum()[std::size_t(row - 1)], h.todayMarkers(), row); }
 
 }  // namespace
 

@@ -62,21 +62,28 @@ std::string Application::runtimeErrorText(const RuntimeError& e) const {
 
 void Application::dispatch(const std::function<void()>& call) {
     if (ended_) return;
-    ++depth_;
-    try {
-        call();
-    } catch (const ProgramEnded&) {
-        ended_ = true;
-    } catch (const RuntimeError& e) {
-        if (!ended_) {
+    {
+        // Any other exception passes on to the caller; the level it leaves must still be
+        // counted off, or no later call would ever be the outermost again.
+        struct Level {
+            int& depth;
+            explicit Level(int& d) : depth(d) { ++depth; }
+            ~Level() { --depth; }
+        } level(depth_);
+        try {
+            call();
+        } catch (const ProgramEnded&) {
             ended_ = true;
-            try {
-                msgBox(runtimeErrorText(e), MsgButtons::OK, MsgIcon::Critical);
-            } catch (...) {
+        } catch (const RuntimeError& e) {
+            if (!ended_) {
+                ended_ = true;
+                try {
+                    msgBox(runtimeErrorText(e), MsgButtons::OK, MsgIcon::Critical);
+                } catch (...) {
+                }
             }
         }
     }
-    --depth_;
     if (depth_ == 0) finish();
 }
 

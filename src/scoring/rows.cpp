@@ -6,8 +6,8 @@
 #include "dice/dice_model.h"
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
-#include "highscores/sound.h"
+#include "program/program.h"
+#include "program/sound.h"
 #include "platform/runtime.h"
 
 namespace forms {
@@ -210,7 +210,7 @@ void VexloForm::Command20_Click() {
             return;
         }
         Text22.setText("100");
-        highscores::playFromStart(program().HitListe().MMControl1);
+        game::playFromStart(program().HitListe().MMControl1);
         showSixAlikeCursor(*this);
     });
 }

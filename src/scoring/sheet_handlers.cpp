@@ -1,7 +1,7 @@
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
-#include "highscores/sound.h"
+#include "program/program.h"
+#include "program/sound.h"
 #include "platform/runtime.h"
 #include "texts/game_flow_texts.h"
 
@@ -12,7 +12,7 @@ namespace {
 // The running upper sum follows every change of an upper row, whatever wrote it.
 void updateRunningUpperSum(VexloForm& v) {
     double sum = 0;
-    for (plat::TextBox* box : {&v.Text1, &v.Text2, &v.Text3, &v.Text4, &v.Text5, &v.Text6}) sum += plat::Val(box->text());
+    for (plat::TextBox* box : v.rowScoreBoxes(SheetSection::UpperRow)) sum += plat::Val(box->text());
     v.SumOver.setText(plat::Str(sum));
 }
 
@@ -26,10 +26,10 @@ void dashForZero(plat::TextBox& box) {
 // count is the running game's, not whatever the setup dialog shows meanwhile.
 void applaudHundred(VexloForm& v, const plat::TextBox& box) {
     if (v.GamePlayerCount != 1) return;
-    bool soundOn = highscores::soundOn(v.program());
+    bool soundOn = game::soundOn(v.program());
     if (box.text() != "100" || !soundOn) return;
     plat::SoundPlayer& applause = v.program().HitListe().MMControl1;
-    if (applause.command() != "Play") highscores::playFromStart(applause);
+    if (applause.command() != "Play") game::playFromStart(applause);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "forms/start.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "platform/qt/qt_view.h"
 #include "support/fake_services.h"
 #include "support/qt_app.h"

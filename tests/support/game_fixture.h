@@ -7,7 +7,7 @@
 #include "forms/splash.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "support/fake_services.h"
 
 namespace testing_support {

@@ -19,6 +19,7 @@
 #include "platform/qt/classic_look.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/widgets.h"
+#include "platform/timings.h"
 
 namespace platqt {
 
@@ -508,7 +509,7 @@ void QtView::refresh() {
     // A window shown a moment ago can only be drawn once the window system has mapped it.
     QElapsedTimer waited;
     waited.start();
-    while (window_->windowHandle() && !window_->windowHandle()->isExposed() && waited.elapsed() < 200)
+    while (window_->windowHandle() && !window_->windowHandle()->isExposed() && waited.elapsed() < plat::timing::MapWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,6 +1,6 @@
-#include "game/dates.h"
+#include "program/dates.h"
 
-#include "game/program.h"
+#include "program/program.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "program/version.h"
 #include "texts/edition.h"
 
 namespace forms {
@@ -15,10 +16,11 @@ class SplashForm;
 
 namespace game {
 
-// The program's title and version.
-inline constexpr const char* ApplicationTitle = "PLENTA VEXLO 4.0";
+// The program's title and version, from the build.
+inline constexpr const char* ApplicationTitle = game::build::ApplicationTitle;
 struct Version {
-    int major = 4, minor = 0, build = 0, revision = 99;
+    int major = game::build::VersionMajor, minor = game::build::VersionMinor, build = game::build::VersionBuild,
+        revision = game::build::VersionRevision;
 };
 inline constexpr Version ProgramVersion{};
 

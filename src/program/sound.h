@@ -3,16 +3,22 @@
 // through here.
 #include "platform/controls.h"
 
-namespace game {
-class Program;
+namespace forms {
+class VexloForm;
 }
 
-namespace highscores {
+namespace game {
+
+class Program;
 
 // The sound switch: the toolbar button keyed "Lydpå" is pressed.
-bool soundOn(game::Program& program);
+bool soundOn(Program& program);
 
 // Sounds the player's file from its beginning, however often it was played before.
 void playFromStart(plat::SoundPlayer& player);
 
-}  // namespace highscores
+// The switch's two buttons show the setting: the one that is in force pressed, the other
+// raised with a tooltip that offers it.
+void showSoundSwitch(forms::VexloForm& v, bool on);
+
+}  // namespace game

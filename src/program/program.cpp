@@ -1,4 +1,4 @@
-#include "game/program.h"
+#include "program/program.h"
 
 #include "forms/hitliste.h"
 #include "forms/splash.h"
@@ -20,10 +20,10 @@ Program::~Program() {
     start_.reset();
 }
 
-forms::VexloForm& Program::VEXLO() { return use(vexlo_, *this); }
-forms::StartForm& Program::Start() { return use(start_, *this); }
-forms::HitListeForm& Program::HitListe() { return use(hitListe_, *this); }
-forms::SplashForm& Program::frmSplash() { return use(splash_, *this); }
+forms::VexloForm& Program::VEXLO() { return use(vexlo_, *this, edition_); }
+forms::StartForm& Program::Start() { return use(start_, *this, edition_); }
+forms::HitListeForm& Program::HitListe() { return use(hitListe_, *this, edition_); }
+forms::SplashForm& Program::frmSplash() { return use(splash_, *this, edition_); }
 
 void Program::run() {
     dispatch([this] { Start().show(); });
@@ -43,3 +43,11 @@ std::string Program::runtimeErrorText(const plat::RuntimeError& e) const {
 }
 
 }  // namespace game
+
+// The windows know the application they live in; the program is that application.
+namespace forms {
+game::Program& VexloForm::program() const { return static_cast<game::Program&>(app()); }
+game::Program& StartForm::program() const { return static_cast<game::Program&>(app()); }
+game::Program& HitListeForm::program() const { return static_cast<game::Program&>(app()); }
+game::Program& SplashForm::program() const { return static_cast<game::Program&>(app()); }
+}  // namespace forms
