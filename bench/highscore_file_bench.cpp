@@ -4,8 +4,8 @@
 // benchmark's own few megabytes included).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <sys/resource.h>
+#include <fstream>
 
 #include "forms/start.h"
 #include "forms/vexlo.h"

@@ -15,6 +15,7 @@ using testing_support::DiceFixture;
 namespace {
 
 // The pictures a die shows after Pos<s>, one per step, toward face a: Paths[a-1][s-1].
+// clang-format off
 const char* const Paths[6][6] = {
     {"r1_5 Pos5 r5_6 r6x r6_2 r2x r2_1 Pos1", "r4_2x Pos4 r4_5x Pos5 r3_5x r3x r3_1 Pos1",
      "r6x_3 Pos6 r6x_4 Pos4 r4_2 r2x r2_1 Pos1", "r6x_4 Pos6 r6x_3 Pos3 r5_3 Pos5 r1_5 Pos1",
@@ -31,6 +32,7 @@ const char* const Paths[6][6] = {
     {"r1_4 Pos4 r5_4x Pos5 r6x_5 Pos6", "r6x_2 Pos6", "r6x_3 Pos6", "r6x_4 Pos6", "r6x_5 Pos6",
      "r6x_3 Pos3 r3_2 r2x r2_4 Pos4 r6x_4x Pos6"},
 };
+// clang-format on
 
 // Calls from Pos<s> to Pos<a>: Calls[a-1][s-1].
 constexpr int Calls[6][6] = {
@@ -82,12 +84,14 @@ TEST_F(DieSteps, EveryEntryPointWalksThePathFromEveryStartFaceAndStaysAfterShort
                 for (int other = 1; other <= 6; ++other) dice::startFace(*v, other) = other == k ? s : 4;
                 for (std::size_t i = 0; i < path.size(); ++i) {
                     step(a, k);
-                    ASSERT_EQ(nameOf(v->die(k)), path[i]) << "X" << a << " die " << k << " from " << s << " step " << i + 1;
+                    ASSERT_EQ(nameOf(v->die(k)), path[i])
+                        << "X" << a << " die " << k << " from " << s << " step " << i + 1;
                 }
                 // A die that lands before the longest path ends is stepped on and stays.
                 for (std::size_t i = path.size(); i < 8; ++i) {
                     step(a, k);
-                    ASSERT_EQ(nameOf(v->die(k)), "Pos" + std::to_string(a)) << "X" << a << " die " << k << " from " << s;
+                    ASSERT_EQ(nameOf(v->die(k)), "Pos" + std::to_string(a))
+                        << "X" << a << " die " << k << " from " << s;
                 }
                 for (int other = 1; other <= 6; ++other) {
                     if (other == k) continue;

@@ -19,6 +19,7 @@ struct Turn {
 
 // One turn for each row, top to bottom: a full upper section (84 and the bonus) and every
 // lower row scoring. 84 + 100 + 422 = 606.
+// clang-format off
 const std::vector<Turn> GoodGame{
     {1, {1, 1, 1, 1, 2, 3}, 4},     {2, {2, 2, 2, 2, 1, 3}, 8},     {3, {3, 3, 3, 3, 1, 2}, 12},
     {4, {4, 4, 4, 4, 1, 2}, 16},    {5, {5, 5, 5, 5, 1, 2}, 20},    {6, {6, 6, 6, 6, 1, 2}, 24},
@@ -28,6 +29,7 @@ const std::vector<Turn> GoodGame{
     {16, {6, 6, 6, 5, 5, 1}, 28},   {17, {6, 6, 6, 5, 5, 5}, 33},   {18, {6, 6, 6, 6, 5, 5}, 34},
     {19, {6, 6, 6, 6, 6, 5}, 35},   {20, {6, 6, 6, 6, 6, 6}, 100},
 };
+// clang-format on
 
 // The same straight every turn: the three straights and the chance score, nothing else
 // does. 21 + 15 + 20 + 21 + 21 = 98.

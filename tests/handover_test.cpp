@@ -20,10 +20,10 @@ protected:
     std::vector<std::string> sheetOnScreen() {
         forms::VexloForm& w = v();
         std::vector<std::string> out;
-        for (plat::TextBox* b : {&w.Text1,  &w.Text2,  &w.Text3,  &w.Text4,  &w.Text5,  &w.Text6,  &w.Text7,
-                                 &w.Text8,  &w.Text9,  &w.Text10, &w.Text11, &w.Text12, &w.Text13, &w.Text14,
-                                 &w.Text15, &w.Text16, &w.Text17, &w.Text18, &w.Text19, &w.Text20, &w.Text21,
-                                 &w.Text22, &w.Text23, &w.Text29, &w.Text97, &w.Text30})
+        for (plat::TextBox* b :
+             {&w.Text1,  &w.Text2,  &w.Text3,  &w.Text4,  &w.Text5,  &w.Text6,  &w.Text7,  &w.Text8,  &w.Text9,
+              &w.Text10, &w.Text11, &w.Text12, &w.Text13, &w.Text14, &w.Text15, &w.Text16, &w.Text17, &w.Text18,
+              &w.Text19, &w.Text20, &w.Text21, &w.Text22, &w.Text23, &w.Text29, &w.Text97, &w.Text30})
             out.push_back(b->text());
         return out;
     }
@@ -73,8 +73,9 @@ TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
     EXPECT_EQ(w.Gauge1.value(), 19);
     EXPECT_FALSE(w.Command4.visible());
     EXPECT_TRUE(w.Command9.visible());
-    EXPECT_EQ(w.Text30.toolTipText(),
-              "Dette viser hvordan du ligger an etter en fordeling på fire av hvert tall, som gir en sum på 84 (bonus)");
+    EXPECT_EQ(
+        w.Text30.toolTipText(),
+        "Dette viser hvordan du ligger an etter en fordeling på fire av hvert tall, som gir en sum på 84 (bonus)");
 
     handOver();
     EXPECT_EQ(w.Spiller.text(), "Ola") << "a hidden Ferdig cannot be pressed";

@@ -2,8 +2,8 @@
 // lists, with its marker, its applause and the list window.
 #include <gtest/gtest.h>
 
-#include "program/dates.h"
 #include "highscores/lists.h"
+#include "program/dates.h"
 #include "support/turn_fixture.h"
 #include "texts/program_texts.h"
 
@@ -109,9 +109,9 @@ TEST(NewDayAtStartUp, AnUnreadableDateStopsTheLoadWithTheDateMessage) {
 
         const auto& t = texts::programTexts(texts::Edition::Norwegian);
         ASSERT_EQ(s.messages.size(), 1u);
-        EXPECT_EQ(s.messages[0].text, c.ownDate ? std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " +
-                                                      t.noSeparatorTail
-                                                : std::string(t.formatChanged));
+        EXPECT_EQ(s.messages[0].text,
+                  c.ownDate ? std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail
+                            : std::string(t.formatChanged));
         EXPECT_EQ(s.messages[0].title, "SPILLET KAN IKKE KJØRES!");
         EXPECT_EQ(s.messages[0].icon, plat::MsgIcon::Exclamation);
         EXPECT_TRUE(p.ended());

@@ -2,10 +2,10 @@
 // by either edition, and what happens to a file that is missing, short or unwritable.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fstream>
+#include <functional>
 
 #include "highscores/lists.h"
 #include "support/highscore_support.h"
@@ -36,12 +36,14 @@ protected:
 
 // A record as a player's file may hold it: commas and quotes in names, letters beyond
 // ASCII, empty rows, a score as the sheet showed it.
+// clang-format off
 const std::map<int, std::string> Stored{
     {field::tid(1), "03.05.2026"},   {field::navn(1), "Ola, den store"},  {field::sum(1), "412"},
     {field::tid(2), "11.12.2026"},   {field::navn(2), "Kåre \"K\" Ås"},   {field::sum(2), "398"},
     {field::Lyd, "IkkeLyd"},         {field::dagensNavn(1), "Kåre \"K\" Ås"}, {field::dagensSum(1), "398"},
     {field::Datoen, "12.12.2026"},
 };
+// clang-format on
 
 TEST_F(HighScoreFile, IsReadIntoTheBoxesAndWrittenBackByteForByte) {
     services.dir.write("HITLISTE.DAT", recordLine(Stored));
@@ -95,7 +97,8 @@ TEST(HighScoreFileDamaged, MissingEmptyOrShortFilesReadAsEmptyFieldsAndTheGamePl
              Case{"missing", std::nullopt, "", ""},
              Case{"empty", std::string(), "", ""},
              Case{"a blank line", std::string("\r\n"), "", ""},
-             Case{"short", std::string("\"01.01.2026\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"Eva\""), "Eva", ""},
+             Case{"short", std::string("\"01.01.2026\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"Eva\""), "Eva",
+                  ""},
              Case{"a second line and more fields",
                   withoutLineEnd(recordLine({{field::navn(1), "Eva"}, {field::Lyd, "Lyd"}})) +
                       ",\"extra\"\r\n\"second line\"\r\n",
@@ -224,8 +227,12 @@ namespace fs = std::filesystem;
 
 // A record the game wrote, with names beyond ASCII where a cut or a lost quote shows.
 std::string sampleRecord() {
-    return recordLine({{field::navn(1), "Kåre Ås"}, {field::sum(1), "412"}, {field::navn(2), "Åse"},
-                       {field::sum(2), "398"}, {field::Lyd, "IkkeLyd"}, {field::Datoen, "12.12.2026"}});
+    return recordLine({{field::navn(1), "Kåre Ås"},
+                       {field::sum(1), "412"},
+                       {field::navn(2), "Åse"},
+                       {field::sum(2), "398"},
+                       {field::Lyd, "IkkeLyd"},
+                       {field::Datoen, "12.12.2026"}});
 }
 
 // The record with the first occurrence of `from` replaced by `to`.
@@ -269,13 +276,16 @@ std::string readAll(const fs::path& file) {
     return b;
 }
 
+// clang-format off
 const std::map<int, std::string> SampleFields{{field::navn(1), "Kåre Ås"}, {field::sum(1), "412"},
                                               {field::navn(2), "Åse"},     {field::sum(2), "398"},
                                               {field::Lyd, "IkkeLyd"}};
+// clang-format on
 const std::string Damaged[2] = {"Filen med listene er skadet: ", "The file of the lists is damaged: "};
 const std::string Unreadable[2] = {"Spillet fikk ikke tilgang til en fil. (feil 75)",
                                    "The game could not get at a file. (error 75)"};
 
+// clang-format off
 const MalformedFile MalformedCases[] = {
     {"WrittenByTheGame", bytes(sampleRecord()), true, "", "", SampleFields, Kept::Nothing},
     {"WithByteOrderMark", bytes("\xEF\xBB\xBF" + sampleRecord()), true, "", "", SampleFields, Kept::Nothing},
@@ -318,6 +328,7 @@ const MalformedFile MalformedCases[] = {
     {"ALinkLoop", [](const fs::path& dir) { fs::create_symlink("HITLISTE.DAT", dir / "HITLISTE.DAT"); }, true,
      "Listene kunne ikke lagres", "The lists could not be saved", {}, Kept::Untouched},
 };
+// clang-format on
 
 class MalformedFiles : public ::testing::TestWithParam<MalformedFile> {};
 

@@ -94,13 +94,15 @@ protected:
 };
 
 TEST_F(NewGame, TheNameCheckShowsAtMostOneMessageAndKeepsTheMainWindowHiddenOnFailure) {
-    expectNameChecks({"Du har ikke skrevet navnet på alle spillerne!", "Du har ikke skrevet navnet ditt!",
+    expectNameChecks(
+        {"Du har ikke skrevet navnet på alle spillerne!", "Du har ikke skrevet navnet ditt!",
          "Dere har vel forskjellige navn? Dette programmet klarer ikke å skjelne dere ifra hverandre hvis dere ikke "
          "skriver inn forskjellige navn!"});
 }
 
 TEST_F(NewGameEnglish, TheNameCheckSpeaksEnglish) {
-    expectNameChecks({"You must write the name of all the players!", "You did not write your name!",
+    expectNameChecks(
+        {"You must write the name of all the players!", "You did not write your name!",
          "I am sure you have different names? This program is not able to se who is who unless you write different "
          "names!"});
 }
@@ -136,6 +138,7 @@ TEST_F(NewGame, TheParticipantsAreLaidOutForThePlayerCount) {
         std::vector<int> tops;
         std::vector<bool> shown;
     };
+    // clang-format off
     const Case cases[] = {
         {{"Ola"}, 5625, 5955, "Tvi, tvi og lykke til",
          {5550, 5820, 6090, 6360, 5550, 5820, 6090, 6360}, std::vector<bool>(8, false)},
@@ -149,6 +152,7 @@ TEST_F(NewGame, TheParticipantsAreLaidOutForThePlayerCount) {
         {{"Ola"}, 5625, 5955, "Tvi, tvi og lykke til",
          {6085, 6355, 6355, 6355, 6085, 6355, 6355, 6355}, std::vector<bool>(8, false)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.size());
         start().show();

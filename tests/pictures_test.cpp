@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/media.h"
 #include "animation/roll_paths.h"
+#include "forms/media.h"
 #include "forms/pictures.h"
 
 namespace {
@@ -64,11 +64,13 @@ void expectRaisedDie(const plat::Picture& p) {
         int x, y;
         Pixel colour;
     };
+    // clang-format off
     for (const Case& c : std::vector<Case>{{1, 1, kWhite},     {29, 1, kWhite},     {30, 1, kDarkGrey},
                                            {28, 2, kWhite},    {29, 2, kDarkGrey},  {2, 15, kWhite},
                                            {29, 15, kDarkGrey}, {1, 29, kWhite},     {2, 29, kDarkGrey},
                                            {1, 30, kDarkGrey},  {30, 30, kDarkGrey}, {3, 3, kLightGrey},
                                            {28, 28, kLightGrey}})
+        // clang-format on
         EXPECT_EQ(p.at(c.x, c.y), c.colour) << "at " << c.x << "," << c.y;
 }
 
@@ -134,6 +136,7 @@ struct MidTurnCase {
     int greyFace;
 };
 
+// clang-format off
 const std::vector<MidTurnCase> kMidTurns = {
     {"r1_3", false, 1, 3},  {"r1_4", false, 1, 4},  {"r1_5", true, 5, 1},   {"r2_1", true, 1, 2},
     {"r2_1x", false, 1, 2}, {"r2_3x", true, 2, 3},  {"r2_4", false, 2, 4},  {"r3_1", false, 3, 1},
@@ -143,6 +146,7 @@ const std::vector<MidTurnCase> kMidTurns = {
     {"r6x_2", false, 6, 2}, {"r6x_3", true, 6, 3},  {"r6x_4", true, 4, 6},  {"r6x_4x", true, 6, 4},
     {"r6x_5", false, 5, 6},
 };
+// clang-format on
 
 TEST(RollFrames, MidTurnFramesSplitIntoAWhiteAndAGreyHalf) {
     std::set<std::string_view> covered;
@@ -248,8 +252,8 @@ TEST(Media, SoundsAreValidWavesOfTheirLength) {
         EXPECT_EQ(u32(wav, 4), wav.size() - 8);
         EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
         EXPECT_EQ(u32(wav, 16), 16u);
-        EXPECT_EQ(u16(wav, 20), 1u);   // PCM
-        EXPECT_EQ(u16(wav, 22), 1u);   // mono
+        EXPECT_EQ(u16(wav, 20), 1u);  // PCM
+        EXPECT_EQ(u16(wav, 22), 1u);  // mono
         EXPECT_EQ(u32(wav, 24), 22050u);
         EXPECT_EQ(u32(wav, 28), 44100u);
         EXPECT_EQ(u16(wav, 32), 2u);

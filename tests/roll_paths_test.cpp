@@ -144,6 +144,7 @@ TEST(RollPaths, RulesAreFoundByIdentityThroughTheLaterChains) {
         int target, start;
         Frame shows, next;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 1, r6x, r6_2},     // the quarter-turned six is not face 6...
         {1, 1, Pos6, r6x_4},   // ...which chain 1 has no rule for
@@ -158,6 +159,7 @@ TEST(RollPaths, RulesAreFoundByIdentityThroughTheLaterChains) {
         {5, 2, Pos3, r5_3},    {5, 4, Pos3, r3_2},  {5, 6, Pos3, Pos3},
         {6, 3, r6x_3, Pos6},   {6, 4, r6x_3, Pos3},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(frameName(step(c.target, c.start, c.shows)), frameName(c.next))
             << "toward " << c.target << " from " << c.start << " on " << frameName(c.shows);

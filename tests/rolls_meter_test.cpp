@@ -27,10 +27,12 @@ protected:
 }  // namespace
 
 TEST_F(RollsMeter, ShowsTwentyThreeMinusTheCountAndTopsOutAboveTwentyThree) {
+    // clang-format off
     const MeterCase cases[] = {
         {"3", 20, FitsNb}, {"0", 23, FitsNb}, {"23", 0, FitsNb}, {"24", 0, FullNb},
         {"30", 0, FullNb}, {"22", 1, FitsNb}, {"12", 11, FitsNb},
     };
+    // clang-format on
     for (const auto& c : cases) {
         v->Text97.setText(c.count);
         EXPECT_EQ(v->Gauge1.value(), c.value) << "count " << c.count;

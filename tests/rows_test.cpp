@@ -82,6 +82,7 @@ TEST_F(Rows, AnUpperRowMovesTheStandingAgainstFourOfEach) {
         const char* paceAfter;  // as the close of the turn shows it
         bool tip;
     };
+    // clang-format off
     const Case cases[] = {
         {{1, 1, 1, 4, 5, 6}, 1, "", "3", "-1", true},
         {{2, 2, 2, 2, 2, 2}, 2, "", "12", "+4", true},
@@ -92,6 +93,7 @@ TEST_F(Rows, AnUpperRowMovesTheStandingAgainstFourOfEach) {
         {{1, 1, 2, 3, 4, 5}, 1, "+2", "2", "-", true},
         {{4, 4, 4, 4, 4, 1}, 4, "-3", "20", "+1", true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         reopen(c.row);
         v->Text30.setText(c.paceBefore);

@@ -1,11 +1,11 @@
 // The runtime services: number texts, date texts, the field file and icon files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cmath>
 #include <ctime>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/picture.h"
 #include "platform/runtime.h"
@@ -41,6 +41,7 @@ TEST(Numbers, LenientReadingNumberTestAndStrictConversion) {
         bool numeric;
     };
     const std::string beyondAnyDouble(400, '9');
+    // clang-format off
     const Case cases[] = {
         {"", 0, false},      {"-", 0, false},     {"0 ", 0, true},     {" +3 ", 3, true},   {"+3", 3, true},
         {"abc", 0, false},   {"12abc", 12, false}, {"-4", -4, true},   {"2.5", 2.5, true},  {".5", 0.5, true},
@@ -48,6 +49,7 @@ TEST(Numbers, LenientReadingNumberTestAndStrictConversion) {
         {"\t7\t", 7, true},  {"- 3", 0, false},    {"--3", 0, false},  {"1e3", 1, false},   {"+0", 0, true},
         {beyondAnyDouble.c_str(), 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
         EXPECT_EQ(Val(c.text), c.val);
@@ -66,10 +68,12 @@ TEST(Numbers, LenientReadingNumberTestAndStrictConversion) {
 }
 
 TEST(Numbers, ShortestDecimalText) {
+    // clang-format off
     const std::pair<double, const char*> cases[] = {
         {3, "3"},      {-4, "-4"},       {2.5, "2.5"},   {-0.0, "0"},         {0, "0"},
         {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {1234567, "1234567"}, {-0.25, "-0.25"},
     };
+    // clang-format on
     for (const auto& [value, text] : cases) EXPECT_EQ(Str(value), text) << value;
     for (const auto& [value, text] : cases) EXPECT_EQ(Val(Str(value)), std::stod(text)) << "reads back " << text;
 }
@@ -82,8 +86,8 @@ TEST(Dates, EveryPatternReadsBackItsOwnTextIncludingToday) {
     localtime_r(&now, &local);
     const Date today{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     const Date days[] = {today, {2024, 2, 29}, {1999, 12, 31}, {2026, 1, 5}};
-    const std::string patterns[] = {"%d.%m.%Y", "%m/%d/%Y", "%d. %b %Y", "%Y-%m-%d", "%d/%m/%y", "%e %B %Y",
-                                    localeShortDatePattern()};
+    const std::string patterns[] = {
+        "%d.%m.%Y", "%m/%d/%Y", "%d. %b %Y", "%Y-%m-%d", "%d/%m/%y", "%e %B %Y", localeShortDatePattern()};
     for (const auto& pattern : patterns)
         for (const Date& d : days) {
             const std::string text = formatDate(d, pattern);
@@ -100,7 +104,7 @@ TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
     };
     const Case cases[] = {
         {"12.12.2026", "%d.%m.%Y", Date{2026, 12, 12}},
-        {"01/02/26", "%d/%m/%y", Date{2026, 2, 1}},    // the pattern wins over the POSIX form
+        {"01/02/26", "%d/%m/%y", Date{2026, 2, 1}},      // the pattern wins over the POSIX form
         {"2026-12-24", "%d.%m.%Y", Date{2026, 12, 24}},  // ISO
         {"12/24/26", "%d.%m.%Y", Date{2026, 12, 24}},    // POSIX short form
         {"31.02.2026", "%d.%m.%Y", std::nullopt},        // no such day
@@ -117,8 +121,8 @@ TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
 TEST(FieldFile, WritesAndReadsBackExactlyTheFields) {
     testing_support::TempDir dir;
     const fs::path file = dir.path() / "HITLISTE.DAT";
-    const std::vector<std::string> fields = {"12.12.2026", "Ola, Nordmann", "", "Kari \"Kula\" Hansen",
-                                             "Line\r\nbreak",  "Åse Ødegård",   "", "Lyd"};
+    const std::vector<std::string> fields = {"12.12.2026",    "Ola, Nordmann", "", "Kari \"Kula\" Hansen",
+                                             "Line\r\nbreak", "Åse Ødegård",   "", "Lyd"};
     dir.write("HITLISTE.DAT", "old content that is longer than the new one and must go\r\n");
     writeFieldsLine(file, fields);
     EXPECT_EQ(fieldsRead(file, fields.size()), fields);
@@ -229,7 +233,9 @@ bool validUtf8(const std::string& s) {
 TEST(FieldFile, RandomAndMutatedBytesGiveBoundedValidFields) {
     const std::string record =
         "\"03.05.2026\",\"K\xC3\xA5re \"\"K\"\" \xC3\x85s\",\"412\",\"Lyd\",\"S\xF8ren\",\"\",\"12.12.2026\"\r\n";
-    const std::string alphabet = "\",\r\n \t\xC3\xA5\xF8\x80\xEF\xBB\xBF\xF0" "a";
+    const std::string alphabet =
+        "\",\r\n \t\xC3\xA5\xF8\x80\xEF\xBB\xBF\xF0"
+        "a";
     std::mt19937 random(52);
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
@@ -370,9 +376,10 @@ TEST(IconFile, ReadsPaletteAndTrueColourImagesWithTheirTransparency) {
     EXPECT_EQ(p->at(1, 1), rgb(255, 0, 0));
 
     // Blue, green, red, alpha per pixel; the bottom row first.
-    const std::string rows("\x01\x02\x03\xFF\x00\x00\x00\x00"
-                           "\x10\x20\x30\x80\x40\x50\x60\xFF",
-                           16);
+    const std::string rows(
+        "\x01\x02\x03\xFF\x00\x00\x00\x00"
+        "\x10\x20\x30\x80\x40\x50\x60\xFF",
+        16);
     dir.write("true.ico", iconFile(2, 2, 32, "", rows, std::string(8, '\0')));
     p = loadIconFile((dir.path() / "true.ico").string());
     ASSERT_TRUE(p);
@@ -400,10 +407,12 @@ TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
         std::uint32_t value;
         std::size_t bytes;
     };
+    // clang-format off
     const Damage damage[] = {
         {18, 0xFFFFFF00, 4}, {22 + 4, 0x7FFFFFFF, 4}, {22 + 8, 3, 4}, {22 + 14, 7, 2},
         {22 + 16, 1, 4},     {22 + 14, 8, 2},         {22, 0x474E5089, 4},
     };
+    // clang-format on
     for (const auto& [at, value, bytes] : damage) {
         std::string damaged = good;
         std::string v;

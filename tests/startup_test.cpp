@@ -147,9 +147,15 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
     const std::vector<std::string> pop{"MMControl3 Close"}, none;
     const std::vector<Case> cases{
         {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true, pop},
-        {"the main window's close box", {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }}, true,
-         true, pop},
-        {"the dialog's close box over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart}, true, true,
+        {"the main window's close box",
+         {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }},
+         true,
+         true,
+         pop},
+        {"the dialog's close box over the game",
+         {launch, okAs("Ola"), toolbar("NyttSpill"), closeStart},
+         true,
+         true,
          pop},
         {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true, pop},
         {"the dialog's close box before the first OK", {launch, closeStart}, true, false, none},
@@ -157,7 +163,10 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
         {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true, none},
         {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false, none},
         {"Avslutt with the list and the about window open",
-         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")}, true, true, pop},
+         {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")},
+         true,
+         true,
+         pop},
     };
     for (const Case& c : cases) {
         FakeServices s;

@@ -53,7 +53,8 @@ TEST(ToolbarDesign, ThirtyTwoButtonsWithSixKeyedOnesInBothEditions) {
         ASSERT_EQ(bar.buttonCount(), 32);
         for (int i = 1; i <= 32; ++i) {
             const plat::ToolbarButton& b = bar.button(i);
-            auto k = std::find_if(KeyedButtons.begin(), KeyedButtons.end(), [i](const Keyed& x) { return x.index == i; });
+            auto k =
+                std::find_if(KeyedButtons.begin(), KeyedButtons.end(), [i](const Keyed& x) { return x.index == i; });
             if (k == KeyedButtons.end()) {
                 EXPECT_EQ(b.style(), plat::ToolbarButtonStyle::Separator) << i;
                 continue;
@@ -73,10 +74,9 @@ TEST_F(Toolbar, TheSoundButtonsSwitchTheSoundAndTheStoredSetting) {
         int on, off;
         const char *onTip, *offTip, *stored;
     };
-    for (const Step& s : {Step{"Lydav", 0, 1, "Slå på lyden", "", "IkkeLyd"},
-                          Step{"Lydpå", 1, 0, "", "Slå av lyden", "Lyd"},
-                          Step{"Lydpå", 1, 0, "", "Slå av lyden", "Lyd"},
-                          Step{"Lydav", 0, 1, "Slå på lyden", "", "IkkeLyd"}}) {
+    for (const Step& s :
+         {Step{"Lydav", 0, 1, "Slå på lyden", "", "IkkeLyd"}, Step{"Lydpå", 1, 0, "", "Slå av lyden", "Lyd"},
+          Step{"Lydpå", 1, 0, "", "Slå av lyden", "Lyd"}, Step{"Lydav", 0, 1, "Slå på lyden", "", "IkkeLyd"}}) {
         clickToolbar(s.key);
         EXPECT_EQ(toolbarButton("Lydpå").value(), s.on) << s.key;
         EXPECT_EQ(toolbarButton("Lydav").value(), s.off) << s.key;

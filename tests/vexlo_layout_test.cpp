@@ -68,8 +68,8 @@ TEST_F(MainWindowLayout, EveryPictureADieCanShowIsAHiddenImageOfItsOwn) {
         ++rollFrames;
         EXPECT_EQ(v.rollFrame(name), holder);
         if (name == "r2_3" || name == "r3_2x") continue;  // kept, but no roll shows them
-        placedInTheGrid += holder->top() >= 960 && holder->top() <= 5376 && holder->left() >= 6216 &&
-                           holder->left() <= 8760;
+        placedInTheGrid +=
+            holder->top() >= 960 && holder->top() <= 5376 && holder->left() >= 6216 && holder->left() <= 8760;
     }
     EXPECT_EQ(seen.size(), std::size_t(animation::kFrameCount - 1));
     EXPECT_EQ(rollFrames, 30);

@@ -12,8 +12,8 @@
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "program/program.h"
 #include "platform/qt/qt_view.h"
+#include "program/program.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -55,10 +55,12 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
 
     testing_support::FakeServices services;
+    // clang-format off
     services.dir.write("HITLISTE.DAT", record({{1, "01.12.2026"}, {11, "Eva"}, {21, "412"},
                                                {2, "05.12.2026"}, {12, "Kari"}, {22, "377"},
                                                {3, "08.11.2026"}, {13, "Ola"}, {23, "351"},
                                                {32, "Kari"}, {42, "329"}, {52, "12.12.2026"}}));
+    // clang-format on
     game::Program p(services, english ? texts::Edition::English : texts::Edition::Norwegian);
     platqt::install(p);
     p.run();

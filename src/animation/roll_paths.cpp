@@ -17,6 +17,7 @@ constexpr RollRule stay(int chain, Frame shows) { return {chain, shows, shows}; 
 // rely on (toward face 2 from face 1, the quarter-turned three is handled by chain 2).
 // Full turns have no stop rule on their target: they are never stepped past their arrival.
 
+// clang-format off
 constexpr RollRule kToward1[] = {
     set(1, Pos1, r1_5), set(1, r1_5, Pos5), set(1, Pos5, r5_6), set(1, r5_6, r6x),
     set(1, r6x, r6_2), set(1, r6_2, r2x), set(1, r2x, r2_1), set(1, r2_1, Pos1),
@@ -121,6 +122,7 @@ constexpr RollRule kToward6[] = {
     set(6, Pos6, r6x_3), set(6, r6x_3, Pos3), set(6, Pos3, r3_2), set(6, r3_2, r2x),
     set(6, r2x, r2_4), set(6, r2_4, Pos4), set(6, Pos4, r6x_4x), set(6, r6x_4x, Pos6),
 };
+// clang-format on
 
 // The step finds a chain's start by scanning, so each table must list its chains in order.
 template <std::size_t N>
@@ -132,8 +134,7 @@ constexpr bool chainsInOrder(const RollRule (&rules)[N]) {
 static_assert(chainsInOrder(kToward1) && chainsInOrder(kToward2) && chainsInOrder(kToward3) &&
               chainsInOrder(kToward4) && chainsInOrder(kToward5) && chainsInOrder(kToward6));
 
-constexpr std::array<std::span<const RollRule>, 6> kTables{kToward1, kToward2, kToward3,
-                                                           kToward4, kToward5, kToward6};
+constexpr std::array<std::span<const RollRule>, 6> kTables{kToward1, kToward2, kToward3, kToward4, kToward5, kToward6};
 
 #define PLENTA_FRAME_NAME(name) #name,
 constexpr std::array<std::string_view, kFrameCount> kNames{"", PLENTA_DIE_PICTURES(PLENTA_FRAME_NAME)};

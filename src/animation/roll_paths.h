@@ -13,12 +13,14 @@ namespace animation {
 // r6x has the pixels of Pos6 and is still a frame of its own: a die showing it is
 // mid-turn and rests on no face. r2_3 and r3_2x are kept by the window but named by no
 // rule.
+// clang-format off
 #define PLENTA_DIE_PICTURES(X)                                                                      \
     X(Pos1) X(Pos2) X(Pos3) X(Pos4) X(Pos5) X(Pos6) /* a free die at rest */                        \
     X(Neg1) X(Neg2) X(Neg3) X(Neg4) X(Neg5) X(Neg6) /* a held die */                                \
     X(r1_3) X(r1_4) X(r1_5) X(r2_1) X(r2_1x) X(r2_3) X(r2_3x) X(r2_4) X(r2x) X(r3_1) X(r3_2)        \
     X(r3_2x) X(r3_5x) X(r3x) X(r4_1) X(r4_2) X(r4_2x) X(r4_5) X(r4_5x) X(r5_3) X(r5_3x) X(r5_4x)    \
     X(r5_6) X(r6_2) X(r6x) X(r6x_2) X(r6x_3) X(r6x_4) X(r6x_4x) X(r6x_5)
+// clang-format on
 
 #define PLENTA_FRAME_ENUMERATOR(name) name,
 enum class Frame : std::uint8_t {

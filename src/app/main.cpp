@@ -2,9 +2,9 @@
 // program ends when its last window goes.
 #include <QApplication>
 
-#include "program/program.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "program/program.h"
 
 #if defined(PLENTA_EDITION_en)
 constexpr texts::Edition kEdition = texts::Edition::English;

@@ -3,9 +3,9 @@
 #include "dice/dice_model.h"
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "platform/runtime.h"
 #include "program/program.h"
 #include "program/sound.h"
-#include "platform/runtime.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "forms/vexlo.h"
-#include "program/program.h"
 #include "platform/runtime.h"
+#include "program/program.h"
 #include "texts/dice_texts.h"
 
 namespace forms {

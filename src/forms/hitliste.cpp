@@ -2,7 +2,8 @@
 
 namespace forms {
 
-HitListeForm::HitListeForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "HitListe"), edition_(edition) {
+HitListeForm::HitListeForm(plat::Application& app, texts::Edition edition)
+    : plat::Form(app, "HitListe"), edition_(edition) {
     layout();
     wire();
 }
@@ -48,11 +49,13 @@ std::array<plat::TextBox*, 10> HitListeForm::sum() {
 }
 
 std::array<plat::TextBox*, 10> HitListeForm::dagensNavn() {
-    return {&DagensNavn1, &DagensNavn2, &DagensNavn3, &DagensNavn4, &DagensNavn5, &DagensNavn6, &DagensNavn7, &DagensNavn8, &DagensNavn9, &DagensNavn10};
+    return {&DagensNavn1, &DagensNavn2, &DagensNavn3, &DagensNavn4, &DagensNavn5,
+            &DagensNavn6, &DagensNavn7, &DagensNavn8, &DagensNavn9, &DagensNavn10};
 }
 
 std::array<plat::TextBox*, 10> HitListeForm::dagensSum() {
-    return {&DagensSum1, &DagensSum2, &DagensSum3, &DagensSum4, &DagensSum5, &DagensSum6, &DagensSum7, &DagensSum8, &DagensSum9, &DagensSum10};
+    return {&DagensSum1, &DagensSum2, &DagensSum3, &DagensSum4, &DagensSum5,
+            &DagensSum6, &DagensSum7, &DagensSum8, &DagensSum9, &DagensSum10};
 }
 
 std::array<plat::Label*, 10> HitListeForm::allTimeMarkers() {

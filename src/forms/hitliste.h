@@ -95,15 +95,15 @@ public:
     plat::TextBox Sum8{*this, "Sum8"};
     plat::TextBox Sum9{*this, "Sum9"};
     plat::TextBox Sum10{*this, "Sum10"};
-    plat::TextBox Datoen{*this, "Datoen"};  // the day today's list belongs to
-    plat::TextBox Klokke{*this, "Klokke"};  // the clock
-    plat::CommandButton Command1{*this, "Command1"};  // close: writes the file
-    plat::CommandButton Command2{*this, "Command2"};  // reset both lists
-    plat::TextBox Lyd{*this, "Lyd"};  // stored sound setting: "Lyd" or "IkkeLyd"
+    plat::TextBox Datoen{*this, "Datoen"};              // the day today's list belongs to
+    plat::TextBox Klokke{*this, "Klokke"};              // the clock
+    plat::CommandButton Command1{*this, "Command1"};    // close: writes the file
+    plat::CommandButton Command2{*this, "Command2"};    // reset both lists
+    plat::TextBox Lyd{*this, "Lyd"};                    // stored sound setting: "Lyd" or "IkkeLyd"
     plat::SoundPlayer MMControl1{*this, "MMControl1"};  // applause
     plat::SoundPlayer MMControl2{*this, "MMControl2"};  // dice
     plat::SoundPlayer MMControl3{*this, "MMControl3"};  // pop
-    plat::Timer Timer1{*this, "Timer1"};  // drives the clock
+    plat::Timer Timer1{*this, "Timer1"};                // drives the clock
 
     std::array<plat::TextBox*, 10> navn();
     std::array<plat::TextBox*, 10> tid();

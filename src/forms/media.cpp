@@ -20,7 +20,7 @@ public:
         return z ^ (z >> 31);
     }
     double unit() { return double(next() >> 11) / double(1ull << 53); }  // [0, 1)
-    double signedUnit() { return unit() * 2.0 - 1.0; }                 // [-1, 1)
+    double signedUnit() { return unit() * 2.0 - 1.0; }                   // [-1, 1)
     double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
 private:
@@ -210,13 +210,14 @@ std::string makeIco(const plat::Picture& picture) {
             const bool clear = (p >> 24) == 0;
             // Transparent pixels are black in the colour image, so readers that go by the
             // mask alone show nothing there either.
-            put16(out, clear ? 0 : (p & 0xFFFF));                // blue, green
-            put16(out, clear ? 0 : ((p >> 16) & 0xFFFF));        // red, alpha
+            put16(out, clear ? 0 : (p & 0xFFFF));          // blue, green
+            put16(out, clear ? 0 : ((p >> 16) & 0xFFFF));  // red, alpha
         }
     for (int y = h - 1; y >= 0; --y) {
         std::string row(maskStride, '\0');
         for (int x = 0; x < w; ++x)
-            if ((picture.at(x, y) >> 24) == 0) row[std::size_t(x / 8)] = char(row[std::size_t(x / 8)] | (0x80 >> (x % 8)));
+            if ((picture.at(x, y) >> 24) == 0)
+                row[std::size_t(x / 8)] = char(row[std::size_t(x / 8)] | (0x80 >> (x % 8)));
         out += row;
     }
     return out;

@@ -11,9 +11,9 @@ namespace forms {
 constexpr int kSoundRate = 22050;  // samples per second of every sound of the game
 
 // Mono 16-bit samples at kSoundRate. Each sound is the same on every run.
-std::vector<std::int16_t> popSound();       // a short pop at the end of a turn
-std::vector<std::int16_t> diceRattleSound(); // dice rattling in the cup and landing
-std::vector<std::int16_t> applauseSound();   // a hall clapping for a new best score
+std::vector<std::int16_t> popSound();         // a short pop at the end of a turn
+std::vector<std::int16_t> diceRattleSound();  // dice rattling in the cup and landing
+std::vector<std::int16_t> applauseSound();    // a hall clapping for a new best score
 
 // A RIFF/WAVE file of 16-bit mono PCM.
 std::string makeWav(const std::vector<std::int16_t>& samples, int sampleRate = kSoundRate);

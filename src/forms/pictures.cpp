@@ -110,14 +110,14 @@ enum class Pips { One, Two, Three, Four, Five, Six, TwoTurned, ThreeTurned };
 
 std::vector<std::pair<int, int>> pipCells(Pips pips) {
     switch (pips) {
-        case Pips::One: return {{1, 1}};
-        case Pips::Two: return {{2, 0}, {0, 2}};
-        case Pips::Three: return {{2, 0}, {1, 1}, {0, 2}};
-        case Pips::Four: return {{0, 0}, {2, 0}, {0, 2}, {2, 2}};
-        case Pips::Five: return {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
-        case Pips::Six: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
-        case Pips::TwoTurned: return {{0, 0}, {2, 2}};
-        case Pips::ThreeTurned: return {{0, 0}, {1, 1}, {2, 2}};
+    case Pips::One: return {{1, 1}};
+    case Pips::Two: return {{2, 0}, {0, 2}};
+    case Pips::Three: return {{2, 0}, {1, 1}, {0, 2}};
+    case Pips::Four: return {{0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    case Pips::Five: return {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}};
+    case Pips::Six: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
+    case Pips::TwoTurned: return {{0, 0}, {2, 2}};
+    case Pips::ThreeTurned: return {{0, 0}, {1, 1}, {2, 2}};
     }
     return {};
 }
@@ -309,8 +309,9 @@ using Points = std::vector<std::pair<double, double>>;
 
 void sheet(Canvas& c, int left, int top, int right, int bottom, int fold) {
     const Points body = {{left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}};
-    c.polygon({{left, top}, {right - fold + 1, top}, {right + 1, top + fold}, {right + 1, bottom + 1}, {left, bottom + 1}},
-              kWhite);
+    c.polygon(
+        {{left, top}, {right - fold + 1, top}, {right + 1, top + fold}, {right + 1, bottom + 1}, {left, bottom + 1}},
+        kWhite);
     c.outline(body, kBlack);
     if (fold > 0) {
         c.line(right - fold, top, right - fold, top + fold, kBlack);
@@ -368,10 +369,12 @@ plat::Picture listIcon() {
     Canvas c(32, 32, kMask);
     sheet(c, 3, 1, 23, 30, 0);
     // Lines of writing, broken into words.
+    // clang-format off
     const std::array<std::array<int, 4>, 7> words = {{
         {6, 11, 13, 20}, {6, 9, 11, 19}, {6, 14, 16, 20}, {6, 10, 12, 17},
         {6, 12, 14, 20}, {6, 8, 10, 18}, {6, 13, 0, 0},
     }};
+    // clang-format on
     for (std::size_t k = 0; k < words.size(); ++k) {
         const int y = 5 + int(k) * 3;
         c.line(words[k][0], y, words[k][1], y, kNavy);
@@ -427,7 +430,7 @@ plat::Picture logoPicture() {
     }
 
     const int scale = 3, gap = 3;
-    const std::array<Pixel, 6> rainbow = {rgb(255, 64, 64),  rgb(255, 160, 0), rgb(255, 240, 0),
+    const std::array<Pixel, 6> rainbow = {rgb(255, 64, 64),  rgb(255, 160, 0),  rgb(255, 240, 0),
                                           rgb(96, 224, 255), rgb(80, 144, 255), rgb(255, 96, 224)};
     const Pixel shadow = rgb(0, 32, 16);
     auto word = [&](std::string_view text, int y, std::size_t firstColour) {
@@ -453,12 +456,12 @@ plat::Picture logoPicture() {
 
 plat::Picture toolbarImage(int index) {
     switch (index) {
-        case 1: return newGameIcon();
-        case 2: return quitIcon();
-        case 3: return soundOnIcon();
-        case 4: return soundOffIcon();
-        case 5: return listIcon();
-        case 6: return aboutIcon();
+    case 1: return newGameIcon();
+    case 2: return quitIcon();
+    case 3: return soundOnIcon();
+    case 4: return soundOffIcon();
+    case 5: return listIcon();
+    case 6: return aboutIcon();
     }
     throw std::out_of_range("no toolbar image " + std::to_string(index));
 }

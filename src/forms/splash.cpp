@@ -2,7 +2,8 @@
 
 namespace forms {
 
-SplashForm::SplashForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "frmSplash"), edition_(edition) {
+SplashForm::SplashForm(plat::Application& app, texts::Edition edition)
+    : plat::Form(app, "frmSplash"), edition_(edition) {
     layout();
     wire();
 }

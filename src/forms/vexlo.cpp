@@ -149,7 +149,6 @@ plat::Image& VexloForm::heldFacePicture(int f) {
     return *p.at(std::size_t(f - 1));
 }
 
-
 plat::Image* VexloForm::rollFrame(std::string_view name) {
     plat::Control* c = find(std::string(name));
     if (!c || c->kind() != plat::ControlKind::Image || !isRollFrameName(name)) return nullptr;

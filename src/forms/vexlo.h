@@ -80,10 +80,10 @@ public:
     plat::Label Label23{*this, "Label23"};
     plat::Label Label24{*this, "Label24"};
     plat::Label Label25{*this, "Label25"};
-    plat::Label Label2{*this, "Label2"};  // "Sum"
-    plat::Label Label3{*this, "Label3"};  // "Bonus"
-    plat::Label Label4{*this, "Label4"};  // "Totalsum"
-    plat::Image Image1{*this, "Image1"};  // logo
+    plat::Label Label2{*this, "Label2"};                          // "Sum"
+    plat::Label Label3{*this, "Label3"};                          // "Bonus"
+    plat::Label Label4{*this, "Label4"};                          // "Totalsum"
+    plat::Image Image1{*this, "Image1"};                          // logo
     plat::Label IstedenforSSPanel2{*this, "IstedenforSSPanel2"};  // greeting of the turn
 
     // The dice: which picture a die shows is its face and whether it is held.
@@ -140,15 +140,15 @@ public:
     plat::Image r3_2x{*this, "r3_2x"};
 
     // The score sheet of the player on turn; an empty box is an open row.
-    plat::CommandButton Command1{*this, "Command1"};  // row 1
-    plat::CommandButton Command2{*this, "Command2"};  // row 2
-    plat::CommandButton Command3{*this, "Command3"};  // row 3
-    plat::CommandButton Command4{*this, "Command4"};  // row 4
-    plat::CommandButton Command5{*this, "Command5"};  // row 5
-    plat::CommandButton Command6{*this, "Command6"};  // row 6
-    plat::CommandButton Command7{*this, "Command7"};  // row 7
-    plat::CommandButton Command8{*this, "Command8"};  // row 8
-    plat::CommandButton Command9{*this, "Command9"};  // row 9
+    plat::CommandButton Command1{*this, "Command1"};    // row 1
+    plat::CommandButton Command2{*this, "Command2"};    // row 2
+    plat::CommandButton Command3{*this, "Command3"};    // row 3
+    plat::CommandButton Command4{*this, "Command4"};    // row 4
+    plat::CommandButton Command5{*this, "Command5"};    // row 5
+    plat::CommandButton Command6{*this, "Command6"};    // row 6
+    plat::CommandButton Command7{*this, "Command7"};    // row 7
+    plat::CommandButton Command8{*this, "Command8"};    // row 8
+    plat::CommandButton Command9{*this, "Command9"};    // row 9
     plat::CommandButton Command10{*this, "Command10"};  // row 10
     plat::CommandButton Command11{*this, "Command11"};  // row 11
     plat::CommandButton Command12{*this, "Command12"};  // row 12
@@ -187,14 +187,14 @@ public:
     plat::TextBox Text23{*this, "Text23"};  // grand total, behind Text29
     plat::TextBox Text29{*this, "Text29"};  // running total
 
-    plat::CommandButton Command21{*this, "Command21"};  // roll
-    plat::CommandButton Command22{*this, "Command22"};  // undo
-    plat::PictureBox Picture1{*this, "Picture1"};       // turn panel over the dice
+    plat::CommandButton Command21{*this, "Command21"};             // roll
+    plat::CommandButton Command22{*this, "Command22"};             // undo
+    plat::PictureBox Picture1{*this, "Picture1"};                  // turn panel over the dice
     plat::CommandButton Command25{*this, "Command25", &Picture1};  // hand-over
-    plat::Slider Gauge1{*this, "Gauge1"};  // rolls meter
-    plat::TextBox Text97{*this, "Text97"};  // rolls in hand
-    plat::TextBox en{*this, "en"};          // roll step counter
-    plat::Timer Timer1{*this, "Timer1"};    // roll clock
+    plat::Slider Gauge1{*this, "Gauge1"};                          // rolls meter
+    plat::TextBox Text97{*this, "Text97"};                         // rolls in hand
+    plat::TextBox en{*this, "en"};                                 // roll step counter
+    plat::Timer Timer1{*this, "Timer1"};                           // roll clock
 
     plat::TextBox SpillerA{*this, "SpillerA"};
     plat::TextBox SpillerB{*this, "SpillerB"};
@@ -217,14 +217,14 @@ public:
     std::array<plat::Label*, 20> rowLabels();
     std::array<plat::TextBox*, 20> rowScoreBoxes();
     std::vector<plat::TextBox*> rowScoreBoxes(SheetSection section);  // one section's rows
-    std::array<plat::TextBox*, 23> sheetBoxes();  // every box of the sheet
+    std::array<plat::TextBox*, 23> sheetBoxes();                      // every box of the sheet
     // The participants' names and their totals, players A to D.
     std::array<plat::TextBox*, 4> participantNames();
     std::array<plat::TextBox*, 4> participantTotals();
     std::array<plat::Image*, 6> dice();
-    plat::Image& die(int k);            // 1..6
-    plat::Image& facePicture(int f);    // Pos1..Pos6
-    plat::Image& heldFacePicture(int f);  // Neg1..Neg6
+    plat::Image& die(int k);                        // 1..6
+    plat::Image& facePicture(int f);                // Pos1..Pos6
+    plat::Image& heldFacePicture(int f);            // Neg1..Neg6
     plat::Image* rollFrame(std::string_view name);  // null for an unknown name
     // Every hidden image whose picture a die can show: the faces, the held faces and the
     // roll frames, in the window's order.
@@ -248,12 +248,42 @@ public:
     // a listed score; a sheet still open leaves both lists alone. Run by every turn close.
     void HighScoreEntry();
     // One roll step of one die toward a face: X<a> for die 1, X<a>_<b> for die b.
-    void X1(); void X1_2(); void X1_3(); void X1_4(); void X1_5(); void X1_6();
-    void X2(); void X2_2(); void X2_3(); void X2_4(); void X2_5(); void X2_6();
-    void X3(); void X3_2(); void X3_3(); void X3_4(); void X3_5(); void X3_6();
-    void X4(); void X4_2(); void X4_3(); void X4_4(); void X4_5(); void X4_6();
-    void X5(); void X5_2(); void X5_3(); void X5_4(); void X5_5(); void X5_6();
-    void X6(); void X6_2(); void X6_3(); void X6_4(); void X6_5(); void X6_6();
+    void X1();
+    void X1_2();
+    void X1_3();
+    void X1_4();
+    void X1_5();
+    void X1_6();
+    void X2();
+    void X2_2();
+    void X2_3();
+    void X2_4();
+    void X2_5();
+    void X2_6();
+    void X3();
+    void X3_2();
+    void X3_3();
+    void X3_4();
+    void X3_5();
+    void X3_6();
+    void X4();
+    void X4_2();
+    void X4_3();
+    void X4_4();
+    void X4_5();
+    void X4_6();
+    void X5();
+    void X5_2();
+    void X5_3();
+    void X5_4();
+    void X5_5();
+    void X5_6();
+    void X6();
+    void X6_2();
+    void X6_3();
+    void X6_4();
+    void X6_5();
+    void X6_6();
     // Drops a roll that is still running, before a new game puts the dice on new faces:
     // the roll clock stops and nothing is evaluated or enabled.
     void stopRoll();
@@ -323,7 +353,7 @@ public:
     std::array<ParkedSheet, 4> ParkedSheets{};  // players A to D
     std::array<double, 7> DieValue{};           // index 1..6
     int PhaseBreakStep = 0;
-    std::array<int, 7> DieLanded{};             // index 1..6
+    std::array<int, 7> DieLanded{};  // index 1..6
     int StartFace1 = 0, StartFace2 = 0, StartFace3 = 0, StartFace4 = 0, StartFace5 = 0, StartFace6 = 0;
     // The roll clock's own flag, kept from tick to tick.
     bool StepPhase = false;
@@ -339,7 +369,7 @@ private:
     void layoutDice();
     void layoutToolbar();   // the toolbar's buttons and images
     void loadRollFrames();  // the pictures of the rolling dice
-    void wire();           // controls' events to the handlers
+    void wire();            // controls' events to the handlers
 
     texts::Edition edition_;
     std::vector<plat::Image*> diePictures_;

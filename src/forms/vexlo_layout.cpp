@@ -27,8 +27,10 @@ constexpr std::array<int, 4> ParticipantTops{5550, 5820, 6090, 6360};
 struct DiePlace {
     int left, top;
 };
+// clang-format off
 constexpr std::array<DiePlace, 6> DicePlaces{{{3450, 4320}, {4260, 4320}, {5070, 4320},
                                               {3450, 4980}, {4260, 4980}, {5070, 4980}}};
+// clang-format on
 
 // The holders of the face pictures, to the right of the client area.
 constexpr std::array<int, 6> PictureLefts{6216, 6696, 7140, 7596, 8040, 8496};

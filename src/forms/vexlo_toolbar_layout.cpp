@@ -9,9 +9,9 @@ namespace forms {
 namespace {
 
 struct ButtonDesign {
-    int count;         // how many buttons of this kind in a row
-    const char* key;   // null for separators
-    int image;         // in ImageList1
+    int count;                                  // how many buttons of this kind in a row
+    const char* key;                            // null for separators
+    int image;                                  // in ImageList1
     const char* texts::ToolbarTexts::*toolTip;  // null for none
 };
 

@@ -3,9 +3,9 @@
 
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "platform/runtime.h"
 #include "program/dates.h"
 #include "program/program.h"
-#include "platform/runtime.h"
 
 namespace forms {
 

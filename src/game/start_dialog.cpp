@@ -3,10 +3,10 @@
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "program/dates.h"
 #include "game/new_day.h"
-#include "program/program.h"
 #include "game/shutdown.h"
+#include "program/dates.h"
+#include "program/program.h"
 
 namespace forms {
 
@@ -76,9 +76,7 @@ void StartForm::showPlayers(int count) {
                d = !Spiller_D.text().empty();
     plat::TextBox* focus = &Spiller_A;
     switch (count) {
-    case 2:
-        focus = a && !b ? &Spiller_B : &Spiller_A;
-        break;
+    case 2: focus = a && !b ? &Spiller_B : &Spiller_A; break;
     case 3:
         focus = b && !c ? &Spiller_C : &Spiller_A;
         focus = a && !b ? &Spiller_B : &Spiller_C;
@@ -92,8 +90,7 @@ void StartForm::showPlayers(int count) {
             focus = &Spiller_C;
         if (!a) focus = &Spiller_A;
         break;
-    default:
-        break;
+    default: break;
     }
     focus->setFocus();
 }

@@ -7,11 +7,11 @@
 #include "dice/dice_model.h"
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "program/dates.h"
 #include "game/new_day.h"
+#include "platform/runtime.h"
+#include "program/dates.h"
 #include "program/program.h"
 #include "program/sound.h"
-#include "platform/runtime.h"
 
 namespace forms {
 

@@ -4,10 +4,10 @@
 #include "forms/splash.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
+#include "game/shutdown.h"
 #include "program/dates.h"
 #include "program/program.h"
 #include "program/sound.h"
-#include "game/shutdown.h"
 #include "texts/program_texts.h"
 
 namespace forms {

@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "forms/hitliste.h"
-#include "program/dates.h"
-#include "program/program.h"
 #include "highscores/lists.h"
 #include "platform/runtime.h"
+#include "program/dates.h"
+#include "program/program.h"
 #include "texts/hitliste_texts.h"
 
 namespace highscores {

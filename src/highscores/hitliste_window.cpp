@@ -2,9 +2,9 @@
 
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "highscores/lists.h"
 #include "program/dates.h"
 #include "program/program.h"
-#include "highscores/lists.h"
 #include "texts/hitliste_texts.h"
 
 namespace forms {

@@ -1,7 +1,7 @@
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
-#include "program/program.h"
 #include "highscores/lists.h"
+#include "program/program.h"
 #include "program/sound.h"
 
 namespace forms {

@@ -8,9 +8,7 @@
 
 namespace plat {
 
-bool isWindowed(ControlKind kind) {
-    return kind != ControlKind::Label && kind != ControlKind::Image;
-}
+bool isWindowed(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Image; }
 
 Control::Control(Form& form, std::string name, ControlKind kind, Control* container)
     : form_(form), name_(std::move(name)), kind_(kind), container_(container) {
@@ -72,8 +70,16 @@ void Control::setFont(Font f) {
     changed();
 }
 
-void Control::setFontItalic(bool v) { Font f = font_; f.italic = v; setFont(f); }
-void Control::setFontUnderline(bool v) { Font f = font_; f.underline = v; setFont(f); }
+void Control::setFontItalic(bool v) {
+    Font f = font_;
+    f.italic = v;
+    setFont(f);
+}
+void Control::setFontUnderline(bool v) {
+    Font f = font_;
+    f.underline = v;
+    setFont(f);
+}
 
 #define PLAT_SETTER(Type, fn, member) \
     void Control::fn(Type v) {        \

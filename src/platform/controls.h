@@ -56,8 +56,18 @@ enum class Alignment { Left, Right, Center };
 enum class MousePointer { Default = 0, Arrow = 1, Cross = 2, ArrowQuestion = 14, Custom = 99 };
 
 enum class ControlKind {
-    TextBox, CommandButton, Label, Image, PictureBox, OptionButton, Frame, Timer,
-    Toolbar, ImageList, Slider, SoundPlayer
+    TextBox,
+    CommandButton,
+    Label,
+    Image,
+    PictureBox,
+    OptionButton,
+    Frame,
+    Timer,
+    Toolbar,
+    ImageList,
+    Slider,
+    SoundPlayer
 };
 
 // Windowed controls are always drawn above labels and images; within each layer, a
@@ -164,7 +174,8 @@ private:
 
 class TextBox : public Control {
 public:
-    TextBox(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::TextBox, container) {}
+    TextBox(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::TextBox, container) {}
     const std::string& text() const { return text_; }
     // Runs Change inside the call when, and only when, the text differs.
     void setText(std::string t);
@@ -182,7 +193,8 @@ private:
 
 class CommandButton : public Control {
 public:
-    CommandButton(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::CommandButton, container) {}
+    CommandButton(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::CommandButton, container) {}
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     // Pressing the button from code: runs Click inside the call.
@@ -194,7 +206,8 @@ private:
 
 class Label : public Control {
 public:
-    Label(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::Label, container) {}
+    Label(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::Label, container) {}
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     bool autoSize() const { return autoSize_; }
@@ -207,7 +220,8 @@ private:
 
 class Image : public Control {
 public:
-    Image(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::Image, container) {}
+    Image(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::Image, container) {}
     const PictureRef& picture() const { return picture_; }
     void setPicture(PictureRef p);
     // A stretched image scales its picture into its own rectangle; otherwise the image
@@ -223,7 +237,8 @@ private:
 // A container with an optional picture of its own.
 class PictureBox : public Control {
 public:
-    PictureBox(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::PictureBox, container) {}
+    PictureBox(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::PictureBox, container) {}
     const PictureRef& picture() const { return picture_; }
     void setPicture(PictureRef p);
 
@@ -234,7 +249,8 @@ private:
 // Option buttons in one container form a group: selecting one clears the others.
 class OptionButton : public Control {
 public:
-    OptionButton(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::OptionButton, container) {}
+    OptionButton(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::OptionButton, container) {}
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
     bool value() const { return value_; }
@@ -248,7 +264,8 @@ private:
 
 class Frame : public Control {
 public:
-    Frame(Form& f, std::string name, Control* container = nullptr) : Control(f, std::move(name), ControlKind::Frame, container) {}
+    Frame(Form& f, std::string name, Control* container = nullptr)
+        : Control(f, std::move(name), ControlKind::Frame, container) {}
     const std::string& caption() const { return caption_; }
     void setCaption(std::string c);
 
@@ -362,7 +379,9 @@ private:
 // SoundOutput; a missing file or device is silent, never an error.
 class SoundPlayer : public Control {
 public:
-    SoundPlayer(Form& f, std::string name) : Control(f, std::move(name), ControlKind::SoundPlayer) { setVisible(false); }
+    SoundPlayer(Form& f, std::string name) : Control(f, std::move(name), ControlKind::SoundPlayer) {
+        setVisible(false);
+    }
     ~SoundPlayer() override;
     bool notify = false, wait = false, shareable = false;
     std::string deviceType;

@@ -3,10 +3,10 @@
 // Norwegian decimal comma must never leak into the numbers the game stores as text.
 #include "runtime.h"
 
-#include <charconv>
-#include <ctime>
 #include <langinfo.h>
 #include <locale.h>
+#include <charconv>
+#include <ctime>
 
 namespace plat {
 

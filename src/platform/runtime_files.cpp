@@ -1,12 +1,12 @@
 // Files of quoted, comma-separated fields, and finding a file whose name was written in
 // another case, as the platform the game was made for never told the two apart.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "runtime.h"
 
@@ -19,9 +19,8 @@ namespace {
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 bool isValidUtf8(std::string_view s) {
@@ -72,10 +71,10 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 // Files written by the game's earlier versions hold names in the Windows code page.
 std::string windows1252ToUtf8(std::string_view bytes) {
-    static constexpr char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static constexpr char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char ch : bytes) {
@@ -304,8 +303,7 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
         if (entry == name) return it->path();
         // Of several names in other cases take the first in byte order, whatever order
         // the directory lists them in.
-        if (equalIgnoringAsciiCase(entry, name) && (!found || entry < found->filename().string()))
-            found = it->path();
+        if (equalIgnoringAsciiCase(entry, name) && (!found || entry < found->filename().string())) found = it->path();
     }
     return found ? *found : dir / name;
 }

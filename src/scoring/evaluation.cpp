@@ -44,8 +44,7 @@ Candidates candidates(const std::array<int, 6>& d, int size, Test counts) {
 }
 
 // The first counting candidate from die `fromDie` on whose sum differs from every taken one.
-EvaluationResult firstOther(const Candidates& list, int fromDie,
-                            std::initializer_list<EvaluationResult> taken) {
+EvaluationResult firstOther(const Candidates& list, int fromDie, std::initializer_list<EvaluationResult> taken) {
     for (const Candidate& c : list.all()) {
         if (c.firstDie < fromDie || !c.value) continue;
         if (std::find(taken.begin(), taken.end(), c.value) == taken.end()) return c.value;

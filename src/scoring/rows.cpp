@@ -6,9 +6,9 @@
 #include "dice/dice_model.h"
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "platform/runtime.h"
 #include "program/program.h"
 #include "program/sound.h"
-#include "platform/runtime.h"
 
 namespace forms {
 
@@ -141,8 +141,8 @@ using Rule = std::string (*)(VexloForm&);
 
 // Rows 7 to 19, top to bottom; the six-alike row has a click of its own.
 constexpr std::array<Rule, 13> LowerRowRules{
-    onePair, twoPairs, threePairs, threeAlike, fourAlike, fiveAlike, smallStraight,
-    largeStraight, fullStraight, hut, house, tower, chance,
+    onePair,       twoPairs,     threePairs, threeAlike, fourAlike, fiveAlike, smallStraight,
+    largeStraight, fullStraight, hut,        house,      tower,     chance,
 };
 
 void scoreLowerRow(VexloForm& v, int row) {

@@ -1,8 +1,8 @@
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "platform/runtime.h"
 #include "program/program.h"
 #include "program/sound.h"
-#include "platform/runtime.h"
 #include "texts/game_flow_texts.h"
 
 namespace forms {

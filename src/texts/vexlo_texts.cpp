@@ -8,6 +8,7 @@ constexpr const char* UpperRowTipNb = "Får du fire av hvert, så rekker det akk
 constexpr const char* UpperRowTipEn = "If you get four of each, it is just enough to get bonus.";
 
 // The texts stand exactly as the game has always shown them, slips included.
+// clang-format off
 constexpr VexloTexts Norwegian{
     {"Enere", "Toere", "Treere", "Firere", "Femmere", "Seksere", "1 par", "2 par", "3 par", "3 like", "4 like",
      "5 like", "Liten straight", "Stor straight", "Full straight", "Hytte 2+3", "Hus 3+3", "Tårn 2+4", "Sjanse",
@@ -32,7 +33,9 @@ constexpr VexloTexts Norwegian{
     "Nå er det din tur",
     2730,
 };
+// clang-format on
 
+// clang-format off
 constexpr VexloTexts English{
     {"One", "Two", "Three", "Four", "Five", "Six", "1 pair", "2 pairs", "3 pairs", "3 of a kind", "4 of a kind",
      "5 of a kind", "Small straight", "Large straight", "Full straight", "Hut 2+3", "House 3+3", "Tower 2+4",
@@ -57,6 +60,7 @@ constexpr VexloTexts English{
     "Now it's your turn",
     2760,
 };
+// clang-format on
 
 }  // namespace
 

@@ -98,8 +98,8 @@ TEST_P(ClassicLook, TheListDateAndTheClockAreFlatBoxesWithoutAFrame) {
         // over the date's lower part, so the date's bottom edge is the clock's top.
         const QRect left(r.left(), r.top(), 2, r.height());
         const QRect right(r.right() - 1, r.top(), 2, r.height());
-        const QRect edge = box == &h.Datoen ? QRect(r.left(), r.top(), r.width(), 2)
-                                            : QRect(r.left(), r.bottom() - 1, r.width(), 2);
+        const QRect edge =
+            box == &h.Datoen ? QRect(r.left(), r.top(), r.width(), 2) : QRect(r.left(), r.bottom() - 1, r.width(), 2);
         for (const QRect& strip : {left, right, edge})
             EXPECT_EQ(count(shot, strip, Face), strip.width() * strip.height()) << box->name();
         EXPECT_GT(count(shot, r, Qt::black), 5) << box->name() << " shows its text";
@@ -130,8 +130,7 @@ Fit fitOf(const plat::Control& c, QWidget* w) {
                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
         return {designed - QSize(mark, 0), line(static_cast<const plat::OptionButton&>(c).caption())};
     }
-    case plat::ControlKind::Frame:
-        return {designed - QSize(16, 0), line(static_cast<const plat::Frame&>(c).caption())};
+    case plat::ControlKind::Frame: return {designed - QSize(16, 0), line(static_cast<const plat::Frame&>(c).caption())};
     case plat::ControlKind::TextBox: {
         const auto& box = static_cast<const plat::TextBox&>(c);
         const int frame = box.border() && !box.flat() ? 2 : 0;
@@ -141,8 +140,8 @@ Fit fitOf(const plat::Control& c, QWidget* w) {
         const auto& label = static_cast<const plat::Label&>(c);
         // A label sized to its caption may grow, as far as its window lets it.
         const QSize room = label.autoSize() ? w->parentWidget()->size() - QSize(w->x(), w->y()) : designed;
-        const QRect used = m.boundingRect(QRect(QPoint(), QSize(room.width(), 10000)),
-                                          Qt::TextWordWrap | Qt::AlignLeft, platqt::qs(label.caption()));
+        const QRect used = m.boundingRect(QRect(QPoint(), QSize(room.width(), 10000)), Qt::TextWordWrap | Qt::AlignLeft,
+                                          platqt::qs(label.caption()));
         return {room, used.size()};
     }
     default: return {};
@@ -193,10 +192,7 @@ TEST_P(ClassicLook, EveryTextOfEveryWindowFitsItsDesignedRectangle) {
     EXPECT_TRUE(misfits.str().empty()) << "texts that do not fit:" << misfits.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, ClassicLook,
-                         testing::Values(texts::Edition::Norwegian, texts::Edition::English),
-                         [](const auto& c) {
-                             return c.param == texts::Edition::English ? "English" : "Norwegian";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothEditions, ClassicLook, testing::Values(texts::Edition::Norwegian, texts::Edition::English),
+                         [](const auto& c) { return c.param == texts::Edition::English ? "English" : "Norwegian"; });
 
 }  // namespace

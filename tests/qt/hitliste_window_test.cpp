@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_view.h"
-#include "support/qt_app.h"
 #include "support/highscore_support.h"
+#include "support/qt_app.h"
 
 using namespace testing_support;
 
@@ -24,7 +24,8 @@ QImage grab(plat::Form& form) {
     QApplication::processEvents();
     QImage image = viewOf(form).window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Kept beside the test run for a person to look at.
-    if (const char* dir = std::getenv("PLENTA_SCREENSHOTS")) image.save(QString(dir) + "/" + form.name().c_str() + ".png");
+    if (const char* dir = std::getenv("PLENTA_SCREENSHOTS"))
+        image.save(QString(dir) + "/" + form.name().c_str() + ".png");
     return image;
 }
 

@@ -80,8 +80,8 @@ TEST_F(MainWindowOnScreen, ResizingTheWindowMovesNoControl) {
     forms::VexloForm& v = vexlo();
     QWidget* window = view(v).window();
     QCoreApplication::processEvents();
-    const std::vector<plat::Control*> controls{&v.Command1, &v.Text1, &v.Command21, &v.Gauge1,
-                                               &v.Picture1, &v.Spiller, &v.Text29, &v.Image1};
+    const std::vector<plat::Control*> controls{&v.Command1, &v.Text1,   &v.Command21, &v.Gauge1,
+                                               &v.Picture1, &v.Spiller, &v.Text29,    &v.Image1};
     std::vector<QRect> designed;
     for (plat::Control* c : controls) designed.push_back(view(v).widget(*c)->geometry());
     for (QSize size : {window->size() * 2, window->size() / 2}) {

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "forms/start.h"
-#include "program/program.h"
 #include "platform/qt/qt_view.h"
+#include "program/program.h"
 #include "support/fake_services.h"
 #include "support/qt_app.h"
 

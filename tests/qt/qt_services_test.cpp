@@ -48,8 +48,8 @@ TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     services.setButtonTexts("OK", "Ja", "Nei");
     Seen seen;
     answerWithDefault(seen, "Nullstille <b>listene</b>?");
-    const plat::MsgResult answer =
-        services.messageBox({"Nullstille <b>listene</b>?", plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, "Liste"});
+    const plat::MsgResult answer = services.messageBox(
+        {"Nullstille <b>listene</b>?", plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, "Liste"});
     EXPECT_EQ(answer, plat::MsgResult::No);
     EXPECT_EQ(seen.text, "Nullstille <b>listene</b>?");
     EXPECT_EQ(seen.title, "Liste");

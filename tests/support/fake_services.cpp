@@ -1,9 +1,9 @@
 #include "support/fake_services.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -68,7 +68,8 @@ plat::MsgResult FakeServices::messageBox(const plat::MessageBoxRequest& request)
         answers.pop_front();
         return a;
     }
-    if (request.buttons == plat::MsgButtons::YesNo) return request.defaultButton == 2 ? plat::MsgResult::No : plat::MsgResult::Yes;
+    if (request.buttons == plat::MsgButtons::YesNo)
+        return request.defaultButton == 2 ? plat::MsgResult::No : plat::MsgResult::Yes;
     return plat::MsgResult::OK;
 }
 

@@ -86,8 +86,7 @@ double QtServices::random() {
 
 void QtServices::seedRandom(std::uint64_t seed) {
     const std::uint64_t ticks = highResolutionTicks();
-    std::seed_seq seq{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(ticks),
-                      std::uint32_t(ticks >> 32)};
+    std::seed_seq seq{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(ticks), std::uint32_t(ticks >> 32)};
     generator_.seed(seq);
 }
 

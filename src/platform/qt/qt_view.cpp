@@ -314,7 +314,8 @@ void QtView::applyLabel(const plat::Label& model, QLabel* label) {
     label->setAlignment(toAlignment(model.alignment()) | Qt::AlignTop);
     label->setWordWrap(!model.autoSize());
     label->setFrameStyle(!model.border() ? QFrame::NoFrame
-                         : model.flat() ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
+                         : model.flat()  ? QFrame::Box | QFrame::Plain
+                                         : QFrame::Panel | QFrame::Sunken);
     label->setAutoFillBackground(!model.transparent());
 }
 
@@ -322,8 +323,8 @@ void QtView::applyPicture(Item& item) {
     const plat::Control& c = *item.control;
     auto* picture = static_cast<PictureWidget*>(item.widget);
     const bool isImage = c.kind() == ControlKind::Image;
-    const plat::PictureRef& ref = isImage ? static_cast<const plat::Image&>(c).picture()
-                                          : static_cast<const plat::PictureBox&>(c).picture();
+    const plat::PictureRef& ref =
+        isImage ? static_cast<const plat::Image&>(c).picture() : static_cast<const plat::PictureBox&>(c).picture();
     if (ref != item.picture) {
         item.picture = ref;
         picture->setPixmap(ref ? QPixmap::fromImage(toImage(*ref)) : QPixmap());
@@ -388,7 +389,8 @@ void QtView::applyLook(Item& item) {
     else
         w->unsetCursor();
 
-    if (c.isFocusable()) w->setFocusPolicy(c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    if (c.isFocusable())
+        w->setFocusPolicy(c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     else if (c.kind() != ControlKind::Frame)
         w->setFocusPolicy(Qt::NoFocus);
 }
@@ -427,7 +429,7 @@ void QtView::applyToolbar(plat::Toolbar& bar, QWidget* widget) {
         entries.push_back(std::move(e));
     }
     static_cast<ToolbarWidget*>(widget)->setEntries(entries, QSize(px(bar.buttonWidth), px(bar.buttonHeight)),
-                                                   iconSize);
+                                                    iconSize);
 }
 
 void QtView::formChanged() {
@@ -509,7 +511,8 @@ void QtView::refresh() {
     // A window shown a moment ago can only be drawn once the window system has mapped it.
     QElapsedTimer waited;
     waited.start();
-    while (window_->windowHandle() && !window_->windowHandle()->isExposed() && waited.elapsed() < plat::timing::MapWaitMs)
+    while (window_->windowHandle() && !window_->windowHandle()->isExposed() &&
+           waited.elapsed() < plat::timing::MapWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -519,8 +522,8 @@ void QtView::refresh() {
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
     if (dying_) return false;
     const QEvent::Type type = event->type();
-    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                         type == QEvent::MouseButtonDblClick;
+    const bool isMouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     if (watched == window_) {
         if (type == QEvent::Close) {
             // The close box asks the program; it hides or unloads the form, or keeps it.

@@ -6,8 +6,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QWidget>
 #include <QSize>
+#include <QWidget>
 #include <memory>
 #include <unordered_map>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "platform/qt/widgets.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QToolButton>
-#include <qdrawutil.h>
 
 namespace platqt {
 
