@@ -3,6 +3,7 @@
 #include "picture.h"
 
 #include <fstream>
+#include <optional>
 
 namespace plat {
 
@@ -32,78 +33,100 @@ std::uint64_t rowStride(std::uint64_t width, unsigned bitsPerPixel) { return (wi
 
 Pixel opaque(unsigned r, unsigned g, unsigned b) { return rgb(int(r), int(g), int(b)); }
 
-// A bitmap inside the icon: its header, its palette, the colour rows and then the 1-bit
-// AND mask rows (set bit = transparent), both stored bottom row first.
-PictureRef decodeBitmap(const Bytes& f, std::uint64_t at, std::uint64_t length) {
-    if (!f.has(at, 40) || length < 40) return nullptr;
+// Where the parts of a bitmap inside the icon lie: its header, its palette, the colour
+// rows and then the 1-bit AND mask rows (set bit = transparent), both stored bottom row
+// first. Nothing when the header does not describe an image that fits its bytes.
+struct BitmapLayout {
+    int width = 0, height = 0;
+    unsigned bitsPerPixel = 0;
+    std::uint64_t palette = 0, paletteSize = 0;
+    std::uint64_t colours = 0, colourStride = 0;
+    std::uint64_t mask = 0, maskStride = 0;
+    bool hasMask = false;
+};
+
+std::optional<BitmapLayout> readLayout(const Bytes& f, std::uint64_t at, std::uint64_t length) {
+    if (!f.has(at, 40) || length < 40) return std::nullopt;
     const std::uint32_t headerSize = f.u32(at);
     const std::int32_t width = f.i32(at + 4);
     const std::int32_t doubleHeight = f.i32(at + 8);
-    const unsigned bitsPerPixel = f.u16(at + 14);
     const std::uint32_t compression = f.u32(at + 16);
     const std::uint32_t coloursUsed = f.u32(at + 32);
-    if (headerSize < 40 || headerSize > length) return nullptr;
+    if (headerSize < 40 || headerSize > length) return std::nullopt;
     // The height counts the colour rows and the mask rows together.
     if (width < 1 || width > MaxSide || doubleHeight < 2 || doubleHeight > 2 * MaxSide || doubleHeight % 2)
-        return nullptr;
-    if (compression != 0) return nullptr;
-    const int height = doubleHeight / 2;
+        return std::nullopt;
+    if (compression != 0) return std::nullopt;
 
-    const bool paletted = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
-    if (!paletted && bitsPerPixel != 24 && bitsPerPixel != 32) return nullptr;
-    std::uint64_t paletteSize = 0;
+    BitmapLayout b;
+    b.width = width;
+    b.height = doubleHeight / 2;
+    b.bitsPerPixel = f.u16(at + 14);
+    const bool paletted = b.bitsPerPixel == 1 || b.bitsPerPixel == 4 || b.bitsPerPixel == 8;
+    if (!paletted && b.bitsPerPixel != 24 && b.bitsPerPixel != 32) return std::nullopt;
     if (paletted) {
-        paletteSize = coloursUsed ? coloursUsed : 1u << bitsPerPixel;
-        if (paletteSize > (1u << bitsPerPixel)) return nullptr;
+        b.paletteSize = coloursUsed ? coloursUsed : 1u << b.bitsPerPixel;
+        if (b.paletteSize > (1u << b.bitsPerPixel)) return std::nullopt;
     }
 
     const std::uint64_t end = at + length;
-    const std::uint64_t palette = at + headerSize;
-    const std::uint64_t colours = palette + paletteSize * 4;
-    const std::uint64_t colourStride = rowStride(std::uint64_t(width), bitsPerPixel);
-    const std::uint64_t mask = colours + colourStride * std::uint64_t(height);
-    const std::uint64_t maskStride = rowStride(std::uint64_t(width), 1);
-    const bool hasMask = mask + maskStride * std::uint64_t(height) <= end;
+    b.palette = at + headerSize;
+    b.colours = b.palette + b.paletteSize * 4;
+    b.colourStride = rowStride(std::uint64_t(width), b.bitsPerPixel);
+    b.mask = b.colours + b.colourStride * std::uint64_t(b.height);
+    b.maskStride = rowStride(std::uint64_t(width), 1);
+    b.hasMask = b.mask + b.maskStride * std::uint64_t(b.height) <= end;
     // A 32-bit image carries its own transparency and may come without a mask.
-    if (mask > end || (!hasMask && bitsPerPixel != 32)) return nullptr;
+    if (b.mask > end || (!b.hasMask && b.bitsPerPixel != 32)) return std::nullopt;
+    return b;
+}
 
-    Picture picture(width, height);
+// Pixel x of the colour row that starts at `row`; nothing for an index beyond the palette.
+std::optional<Pixel> colourAt(const Bytes& f, const BitmapLayout& b, std::uint64_t row, int x) {
+    if (b.bitsPerPixel == 32) {
+        const std::uint64_t q = row + std::uint64_t(x) * 4;
+        return Pixel(f.u8(q + 3)) << 24 | Pixel(f.u8(q + 2)) << 16 | Pixel(f.u8(q + 1)) << 8 | f.u8(q);
+    }
+    if (b.bitsPerPixel == 24) {
+        const std::uint64_t q = row + std::uint64_t(x) * 3;
+        return opaque(f.u8(q + 2), f.u8(q + 1), f.u8(q));
+    }
+    const std::uint64_t bit = std::uint64_t(x) * b.bitsPerPixel;
+    const unsigned shift = 8 - b.bitsPerPixel - unsigned(bit % 8);
+    const unsigned index = (f.u8(row + bit / 8) >> shift) & ((1u << b.bitsPerPixel) - 1);
+    if (index >= b.paletteSize) return std::nullopt;
+    const std::uint64_t c = b.palette + std::uint64_t(index) * 4;
+    return opaque(f.u8(c + 2), f.u8(c + 1), f.u8(c));
+}
+
+// The mask decides transparency: a set bit clears the pixel, a clear one makes it opaque.
+void applyMask(const Bytes& f, const BitmapLayout& b, Picture& picture) {
+    for (int y = 0; y < b.height; ++y) {
+        const std::uint64_t row = b.mask + b.maskStride * std::uint64_t(b.height - 1 - y);
+        for (int x = 0; x < b.width; ++x) {
+            const bool transparent = b.hasMask && (f.u8(row + std::uint64_t(x) / 8) >> (7 - x % 8)) & 1;
+            Pixel& p = picture.at(x, y);
+            p = transparent ? 0 : (p | 0xFF000000u);
+        }
+    }
+}
+
+PictureRef decodeBitmap(const Bytes& f, std::uint64_t at, std::uint64_t length) {
+    const std::optional<BitmapLayout> b = readLayout(f, at, length);
+    if (!b) return nullptr;
+    Picture picture(b->width, b->height);
     bool anyAlpha = false;
-    for (int y = 0; y < height; ++y) {
-        const std::uint64_t row = colours + colourStride * std::uint64_t(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            Pixel p;
-            if (bitsPerPixel == 32) {
-                const std::uint64_t q = row + std::uint64_t(x) * 4;
-                p = Pixel(f.u8(q + 3)) << 24 | Pixel(f.u8(q + 2)) << 16 | Pixel(f.u8(q + 1)) << 8 | f.u8(q);
-                anyAlpha = anyAlpha || f.u8(q + 3) != 0;
-            } else if (bitsPerPixel == 24) {
-                const std::uint64_t q = row + std::uint64_t(x) * 3;
-                p = opaque(f.u8(q + 2), f.u8(q + 1), f.u8(q));
-            } else {
-                const std::uint64_t bit = std::uint64_t(x) * bitsPerPixel;
-                const unsigned shift = 8 - bitsPerPixel - unsigned(bit % 8);
-                const unsigned index = (f.u8(row + bit / 8) >> shift) & ((1u << bitsPerPixel) - 1);
-                if (index >= paletteSize) return nullptr;
-                const std::uint64_t c = palette + std::uint64_t(index) * 4;
-                p = opaque(f.u8(c + 2), f.u8(c + 1), f.u8(c));
-            }
-            picture.at(x, y) = p;
+    for (int y = 0; y < b->height; ++y) {
+        const std::uint64_t row = b->colours + b->colourStride * std::uint64_t(b->height - 1 - y);
+        for (int x = 0; x < b->width; ++x) {
+            const std::optional<Pixel> p = colourAt(f, *b, row, x);
+            if (!p) return nullptr;
+            picture.at(x, y) = *p;
+            anyAlpha = anyAlpha || (b->bitsPerPixel == 32 && *p >> 24 != 0);
         }
     }
-
     // Old 32-bit icons leave every alpha at zero and rely on the mask like the others.
-    const bool useMask = bitsPerPixel != 32 || !anyAlpha;
-    if (useMask) {
-        for (int y = 0; y < height; ++y) {
-            const std::uint64_t row = mask + maskStride * std::uint64_t(height - 1 - y);
-            for (int x = 0; x < width; ++x) {
-                const bool transparent = hasMask && (f.u8(row + std::uint64_t(x) / 8) >> (7 - x % 8)) & 1;
-                Pixel& p = picture.at(x, y);
-                p = transparent ? 0 : (p | 0xFF000000u);
-            }
-        }
-    }
+    if (b->bitsPerPixel != 32 || !anyAlpha) applyMask(f, *b, picture);
     return makePicture(std::move(picture));
 }
 
