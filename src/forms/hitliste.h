@@ -116,9 +116,10 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Command1_Click();
-    void Command2_Click();
-    void Timer1_Timer();
+    void Command1_Click();  // "Lukk": saves the lists, hides the markers and the window
+    void Command2_Click();  // "Nullstill": empties both lists after a question
+    void Timer1_Timer();    // the clock
+    // A new score in a row of either list marks that row; a new best in row 1 is applauded.
     void Sum1_Change();
     void Sum2_Change();
     void Sum3_Change();

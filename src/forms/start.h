@@ -38,12 +38,14 @@ public:
     // The number of players the options select (1 to 4).
     int playerCount() const;
 
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click();  // OK: a new game with these names
+    void Command2_Click();  // "Avbryt": back to the game, or the end before any game
+    // The player count: as many name boxes as players are shown.
     void Option1_Click();
     void Option2_Click();
     void Option3_Click();
     void Option4_Click();
+    // Enter in a name box moves on to the next one shown, and from the last one starts the game.
     void Spiller_A_KeyPress(int& keyAscii);
     void Spiller_B_KeyPress(int& keyAscii);
     void Spiller_C_KeyPress(int& keyAscii);
