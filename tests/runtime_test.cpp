@@ -10,6 +10,7 @@
 #include "platform/picture.h"
 #include "platform/runtime.h"
 #include "support/fake_services.h"
+#include "support/utf8.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -212,21 +213,7 @@ TEST(FieldFile, EveryRecordTheWriterMakesReadsBackUndamaged) {
     }
 }
 
-bool validUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80                 ? 1
-                              : c >= 0xC2 && c <= 0xDF ? 2
-                              : c >= 0xE0 && c <= 0xEF ? 3
-                              : c >= 0xF0 && c <= 0xF4 ? 4
-                                                       : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
+using testing_support::validUtf8;
 
 // The reader's fuzz run that goes with every test run: random bytes and damaged records.
 // No input crashes it or hangs it, and what it gives back is bounded and valid text.
