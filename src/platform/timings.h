@@ -1,6 +1,6 @@
 #pragma once
 // The game's clocks and waits, in milliseconds, kept together so that their relation
-// stays in view: a roll is some twenty ticks of the roll clock, the list's clock shows
+// stays in view: a roll lasts about a second of roll-clock ticks, the list's clock shows
 // whole seconds, and a refresh never waits longer than a few roll ticks for a window.
 
 namespace plat::timing {
