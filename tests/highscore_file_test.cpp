@@ -305,6 +305,15 @@ const MalformedFile MalformedCases[] = {
      {{field::navn(1), "Kåre Ås"}, {field::navn(2), "Åse\""}}, Kept::Backup},
     {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
      SampleFields, Kept::Backup},
+    // A lost opening quote before a name with a comma adds a field: a score lands in the
+    // list date's place, and the list takes today's date instead of stopping the game.
+    {"ShiftedOntoTheListDate",
+     bytes([] {
+         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"},
+                                     {field::Datoen, "11.12.2026"}});
+         return b.erase(b.find("\"Ola"), 1);
+     }()),
+     true, Damaged[0], Damaged[1], {{field::navn(1), "Ola"}, {field::dagensSum(10), ""}}, Kept::Backup},
     {"FarLargerThanOurs",
      [](const fs::path& dir) {
          write(dir, sampleRecord());
@@ -410,6 +419,23 @@ TEST(HighScoreFileDamaged, AnEarlierBackupIsNeverWrittenOver) {
     EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak2"), damaged);
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_NE(s.messages[0].text.find((s.dir.path() / "HITLISTE.DAT.bak2").string()), std::string::npos);
+}
+
+// A damaged file that was never saved over (the game died first) is met again at the
+// next start: the player is told again, and its copy is kept once.
+TEST(HighScoreFileDamaged, AFileMetAgainKeepsOneCopy) {
+    FakeServices s;
+    const std::string damaged = sampleWith("\"412\"", "\"412\"0");
+    s.dir.write("HITLISTE.DAT", damaged);
+    for (int start = 0; start < 2; ++start) {
+        game::Program p(s, texts::Edition::English);
+        startGame(p, "Per");
+        EXPECT_TRUE(p.VEXLO().visible());
+    }
+    ASSERT_EQ(s.messages.size(), 2u);
+    EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);
+    EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), damaged);
+    EXPECT_FALSE(s.dir.exists("HITLISTE.DAT.bak2"));
 }
 
 // A save that died before its rename leaves its temporary file: the next start removes it,

@@ -17,6 +17,15 @@ constexpr std::size_t FieldCount = 52;
 constexpr const char* ReadName = "HitListe.dat";
 constexpr const char* WriteName = "HITLISTE.DAT";
 
+bool isDate(game::Program& program, std::string_view text) {
+    try {
+        game::readDate(program, text);
+        return true;
+    } catch (const game::UnreadableDate&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
@@ -63,6 +72,11 @@ void readHighScoreFile(forms::HitListeForm& h) {
                            plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
         }
         fields = std::move(read.fields);
+        fields.resize(FieldCount);
+        // A lost quote can shift a score or a name into the list date's place. That is the
+        // damage just told of, not a changed date format: the list takes today's date
+        // rather than stopping the game at every start over a file it could mend.
+        if (read.damaged && !isDate(program, fields[FieldCount - 1])) fields[FieldCount - 1].clear();
     }
     fields.resize(FieldCount);
 

@@ -293,6 +293,12 @@ FieldFile::Status readBounded(const fs::path& file, std::string& bytes) {
     return status;
 }
 
+// Whether a regular file holds these bytes and nothing else.
+bool holdsExactly(const fs::path& file, std::string_view bytes) {
+    std::string held;
+    return readBounded(file, held) == FieldFile::Status::Read && held == bytes;
+}
+
 }  // namespace
 
 fs::path resolveFile(const fs::path& dir, const std::string& name) {
@@ -341,6 +347,8 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes) {
         fs::path backup = file;
         backup += k == 1 ? std::string(".bak") : ".bak" + std::to_string(k);
         const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // A file left damaged is met again at the next start: its copy is kept once.
+        if (fd < 0 && errno == EEXIST && holdsExactly(backup, bytes)) return backup;
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) failToWrite(backup, errno);
         int error = 0;
