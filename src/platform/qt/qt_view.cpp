@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -505,17 +506,21 @@ void QtView::showWindow() {
 void QtView::refresh() {
     if (dying_ || !window_ || !window_->isVisible()) return;
     // A copy, as in send(): the count must come down even if the events processed here
-    // end this view.
+    // end this view (a window manager's close is no user input and still gets through),
+    // and nothing of this view may be touched once it is gone.
     const std::shared_ptr<Shared> shared = shared_;
+    const QPointer<QtView> self(this);
     ++shared->refreshing;
     // A window shown a moment ago can only be drawn once the window system has mapped it.
     QElapsedTimer waited;
     waited.start();
-    while (window_->windowHandle() && !window_->windowHandle()->isExposed() &&
+    while (self && window_->windowHandle() && !window_->windowHandle()->isExposed() &&
            waited.elapsed() < plat::timing::MapWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    window_->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (self && !dying_) {
+        window_->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     --shared->refreshing;
 }
 
