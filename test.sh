@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/setup.sh"
-plenta_install_missing
+plenta_install_missing "${PLENTA_TEST_PACKAGES[@]}"
 
 # Only failures and the summary reach the terminal: ctest pads every line to the longest
 # test name. The full list is in <build>/Testing/Temporary/LastTest.log.
@@ -16,6 +16,8 @@ run_tests() {
       -e 's/ \.{3,} ?/ /'
 }
 
+# A tree that play.sh configured may predate the test tools: look for them again.
+if [ -f "$root/build/build.ninja" ]; then cmake "$root/build" >/dev/null; fi
 plenta_build "$root" build
 run_tests build
 

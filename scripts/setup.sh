@@ -9,11 +9,14 @@ PLENTA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine
 )
+# What only the tests need besides: the formatter whose layout the suite checks.
+PLENTA_TEST_PACKAGES=(clang-format)
 
+# Installs the packages above that are missing, and those named as arguments.
 plenta_install_missing() {
   local missing=()
   local p
-  for p in "${PLENTA_PACKAGES[@]}"; do
+  for p in "${PLENTA_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
