@@ -19,11 +19,14 @@ run_tests() {
 # A tree that play.sh configured may predate the test tools: look for them again.
 if [ -f "$root/build/build.ninja" ]; then cmake "$root/build" >/dev/null; fi
 plenta_build "$root" build
-run_tests build
+# A failure here still lets the sanitizer run show what it finds; the exit tells of both.
+failed=0
+run_tests build || failed=1
 
 echo "The same tests under AddressSanitizer and UndefinedBehaviorSanitizer:"
 PLENTA_CONFIGURE="-DCMAKE_BUILD_TYPE=Debug -DPLENTA_SANITIZE=ON -DPLENTA_BUILD_BENCH=OFF" \
   plenta_build "$root" build-sanitize
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-run_tests build-sanitize
+run_tests build-sanitize || failed=1
+exit "$failed"

@@ -26,7 +26,8 @@ plenta_install_missing() {
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" </dev/null
+  # sudo clears the environment: the setting goes through env, so no package stops to ask.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
 }
 
 # Configures (once) and builds into a build directory of the source root: everything, or

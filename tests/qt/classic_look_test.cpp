@@ -40,6 +40,8 @@ protected:
                                                 {field::Datoen, "12.12.2026"}}));
         platqt::install(p);
     }
+    // Every look here is drawn in the designed fonts, which the installer's fonts-wine brings.
+    void SetUp() override { ASSERT_TRUE(platqt::haveDialogFont()) << "the dialog fonts of fonts-wine are missing"; }
 
     platqt::QtView& view(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
     QImage grab(plat::Form& form) {
@@ -154,7 +156,6 @@ Fit fitOf(const plat::Control& c, QWidget* w) {
 const std::set<std::string> KnownExceptions = {};
 
 TEST_P(ClassicLook, EveryTextOfEveryWindowFitsItsDesignedRectangle) {
-    ASSERT_TRUE(platqt::haveDialogFont()) << "the dialog fonts of fonts-wine are missing";
     p.run();
     p.typeText(p.Start().Spiller_A, "Margrethe");
     std::vector<plat::Form*> forms{&p.Start()};
