@@ -120,6 +120,15 @@ TEST(NewDayAtStartUp, AnUnreadableDateStopsTheLoadWithTheDateMessage) {
     }
 }
 
+// "A3" and the like. Appended, not added: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+// literal added to a temporary string.
+std::string numbered(const char* prefix, std::size_t n, const char* suffix = "") {
+    std::string s = prefix;
+    s += std::to_string(n);
+    s += suffix;
+    return s;
+}
+
 class Entry : public TurnFixture {
 protected:
     Entry() {
@@ -132,10 +141,10 @@ protected:
         auto& h = hitListe();
         for (std::size_t k = 0; k < 10; ++k) {
             const bool a = k < allTime.size(), d = k < today.size();
-            h.navn()[k]->setText(a ? "A" + std::to_string(k + 1) : "");
-            h.tid()[k]->setText(a ? "0" + std::to_string(k % 9 + 1) + ".01.2026" : "");
+            h.navn()[k]->setText(a ? numbered("A", k + 1) : "");
+            h.tid()[k]->setText(a ? numbered("0", k % 9 + 1, ".01.2026") : "");
             h.sum()[k]->setText(a ? std::to_string(allTime[k]) : "");
-            h.dagensNavn()[k]->setText(d ? "D" + std::to_string(k + 1) : "");
+            h.dagensNavn()[k]->setText(d ? numbered("D", k + 1) : "");
             h.dagensSum()[k]->setText(d ? std::to_string(today[k]) : "");
         }
     }

@@ -35,7 +35,9 @@ Boxes lowerRows(VexloForm& v) { return v.rowScoreBoxes(SheetSection::LowerRow); 
 // A player who is ahead of four of each sees it at a glance: "+6" rather than "6".
 void signBonusPace(VexloForm& v) {
     const double x = plat::Val(v.Text30.text());
-    v.Text30.setText(x > 0 ? "+" + plat::Str(x) : plat::Str(x));
+    // Not "+" + Str(x): GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added to a
+    // temporary string.
+    v.Text30.setText(x > 0 ? std::string("+").append(plat::Str(x)) : plat::Str(x));
 }
 
 void releaseHeldDice(VexloForm& v) {

@@ -152,8 +152,16 @@ void syncFolder(const fs::path& dir) {
 constexpr std::string_view TempSuffix = ".tmp";
 
 fs::path tempName(const fs::path& target, int attempt) {
-    return folderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                               std::to_string(attempt) + std::string(TempSuffix));
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+    // added to a temporary string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(attempt);
+    name += TempSuffix;
+    return folderOf(target) / name;
 }
 
 // The process id in a temporary file's name of the given file (any case), or 0 when the
