@@ -9,8 +9,8 @@ PLENTA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine
 )
-# What only the tests need besides: the formatter whose layout the suite checks.
-PLENTA_TEST_PACKAGES=(clang-format)
+# What only the tests need besides: the formatter version whose layout the suite checks.
+PLENTA_TEST_PACKAGES=(clang-format-14)
 
 # Installs the packages above that are missing, and those named as arguments.
 plenta_install_missing() {
