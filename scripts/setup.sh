@@ -12,7 +12,11 @@ PLENTA_PACKAGES=(
 # What only the tests need besides: the formatter version whose layout the suite checks.
 PLENTA_TEST_PACKAGES=(clang-format-14)
 
-# Installs the packages above that are missing, and those named as arguments.
+# The logs of the package install and of the builds, beside the builds themselves.
+PLENTA_LOGS="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build"
+
+# Installs the packages above that are missing, and those named as arguments. Says in one
+# line what it installs; apt's own output goes to a log, whose end is shown on a failure.
 plenta_install_missing() {
   local missing=()
   local p
@@ -22,12 +26,52 @@ plenta_install_missing() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  mkdir -p "$PLENTA_LOGS"
+  local log="$PLENTA_LOGS/apt-get.log"
+  echo "Installing with apt-get (a few minutes; output in build/apt-get.log): ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -qq
   # sudo clears the environment: the setting goes through env, so no package stops to ask.
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
+  # The lock timeout lets an install that another apt-get holds up wait its turn.
+  if ! { $sudo apt-get update -q && $sudo env DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}" </dev/null; } >"$log" 2>&1; then
+    echo "Installing the packages failed. The end of build/apt-get.log:" >&2
+    tail -n 20 "$log" >&2
+    return 1
+  fi
+}
+
+# Runs one build and keeps its whole output in <build>/build.log. On a terminal ninja's
+# status shows as one line that updates in place and is cleared at the end; elsewhere
+# (a pipe, CI) only one line tells what was built. Warnings and errors are shown either
+# way. Ninja re-checks the source globs on every run; that, and an up-to-date tree, show
+# nothing.
+plenta_show_build() {
+  local log="$1" dir="$2" shown="" steps=0 failed="" line width
+  width="$(tput cols 2>/dev/null || echo 80)"
+  : >"$log"
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    case "$line" in
+      "[0/"*"] Re-checking globbed directories..." | "ninja: no work to do.") ;;
+      "["[0-9]*/[0-9]*"] "*)
+        steps=$((steps + 1))
+        if [ -t 1 ]; then
+          printf '\r\033[K%s' "${line:0:$((width - 1))}"
+          shown=1
+        fi
+        ;;
+      *)
+        case "$line" in "FAILED: "* | "ninja: build stopped"*) failed=1 ;; esac
+        if [ -n "$shown" ]; then printf '\r\033[K'; shown=""; fi
+        printf '%s\n' "$line"
+        ;;
+    esac
+  done
+  if [ -n "$shown" ]; then printf '\r\033[K'; fi
+  if [ ! -t 1 ] && [ "$steps" -gt 0 ] && [ -z "$failed" ]; then
+    echo "Built $dir/ in $steps step$([ "$steps" -eq 1 ] || echo s) (output in $dir/build.log)."
+  fi
 }
 
 # Configures (once) and builds into a build directory of the source root: everything, or
@@ -39,23 +83,18 @@ plenta_build() {
   local build="$root/$dir"
   if [ ! -f "$build/build.ninja" ]; then
     echo "Building into $dir/ for the first time: this takes a minute or two."
-    local log
-    log="$(mktemp)"
+    mkdir -p "$build"
     # shellcheck disable=SC2086 # the extra options are words of their own
-    if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${PLENTA_CONFIGURE:-} >"$log" 2>&1; then
-      cat "$log" >&2
-      rm -f "$log"
+    if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${PLENTA_CONFIGURE:-} \
+        >"$build/configure.log" 2>&1; then
+      cat "$build/configure.log" >&2
       return 1
     fi
-    rm -f "$log"
   fi
   local targets=()
   if [ $# -gt 0 ]; then targets=(--target "$@"); fi
-  # Ninja re-checks the source globs and reports an up-to-date tree on every run: only
-  # the lines of real work get through.
   local status=0
-  cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" 2>&1 |
-    { grep --line-buffered -v -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' \
-        -e '^ninja: no work to do\.$' || true; } || status=$?
+  cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" 2>&1 | plenta_show_build "$build/build.log" "$dir" ||
+    status=$?
   return "$status"
 }
