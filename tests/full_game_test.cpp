@@ -5,6 +5,7 @@
 
 #include "dice/dice_model.h"
 #include "highscores/lists.h"
+#include "support/row_names.h"
 #include "support/setup_fixture.h"
 
 using namespace testing_support;
@@ -60,7 +61,7 @@ protected:
 
     // One roll of all six dice, then the row's click; the row must score as expected.
     void play(const Turn& t) {
-        SCOPED_TRACE("row " + std::to_string(t.row));
+        SCOPED_TRACE(rowName(t.row));
         rollDice(t.dice);
         plat::CommandButton& button = *v().rowButtons()[std::size_t(t.row - 1)];
         ASSERT_TRUE(button.enabled() && button.visible());

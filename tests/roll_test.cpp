@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "support/dice_fixture.h"
+#include "support/row_names.h"
 
 using testing_support::DiceFixture;
+using testing_support::rowName;
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
         std::vector<int> rows;
         for (int r = 1; r <= 20; ++r) {
             const auto& font = v->rowButtons()[std::size_t(r - 1)]->font();
-            EXPECT_EQ(font.italic, font.underline) << "row " << r;
+            EXPECT_EQ(font.italic, font.underline) << rowName(r);
             if (font.italic) rows.push_back(r);
         }
         return rows;

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "support/row_names.h"
 #include "support/scoring_fixture.h"
 
+using testing_support::rowName;
 using testing_support::ScoringFixture;
 
 namespace {
@@ -52,7 +54,7 @@ TEST_F(Rows, EachRowScoresByItsOwnRule) {
             reopen(row);
             rollTo({c.dice[0], c.dice[1], c.dice[2], c.dice[3], c.dice[4], c.dice[5]});
             score(row);
-            EXPECT_EQ(box(row).text(), expected) << "row " << row << ", dice " << testing::PrintToString(c.dice);
+            EXPECT_EQ(box(row).text(), expected) << rowName(row) << ", dice " << testing::PrintToString(c.dice);
         }
     }
 }
@@ -100,10 +102,10 @@ TEST_F(Rows, AnUpperRowMovesTheStandingAgainstFourOfEach) {
         v->Text30.setToolTipText("stale");
         rollTo({c.dice[0], c.dice[1], c.dice[2], c.dice[3], c.dice[4], c.dice[5]});
         score(c.row);
-        EXPECT_EQ(box(c.row).text(), c.score) << "row " << c.row;
-        EXPECT_EQ(v->Text30.text(), c.paceAfter) << "row " << c.row << " from " << c.paceBefore;
-        EXPECT_EQ(v->Text30.toolTipText(), c.tip ? PaceTipNb : "") << "row " << c.row;
-        EXPECT_EQ(v->BonusPaceBackup, c.paceBefore) << "row " << c.row;
+        EXPECT_EQ(box(c.row).text(), c.score) << rowName(c.row);
+        EXPECT_EQ(v->Text30.text(), c.paceAfter) << rowName(c.row) << " from " << c.paceBefore;
+        EXPECT_EQ(v->Text30.toolTipText(), c.tip ? PaceTipNb : "") << rowName(c.row);
+        EXPECT_EQ(v->BonusPaceBackup, c.paceBefore) << rowName(c.row);
     }
 }
 
@@ -133,7 +135,7 @@ TEST_F(Rows, HeldDiceCountLikeFreeOnes) {
         hold(5);
         ASSERT_EQ(faces(), (std::vector<int>{-6, 6, 6, 6, -2, 2}));
         score(row);
-        EXPECT_EQ(box(row).text(), expected) << "row " << row;
+        EXPECT_EQ(box(row).text(), expected) << rowName(row);
     }
     rollTo({4, 4, 4, 4, 4, 4});
     hold(3);
@@ -151,7 +153,7 @@ TEST_F(Rows, ARowScoredWhileThePanelShowsCountsNoDiceOfItsOwn) {
         rollTo({3, 3, 3, 3, 1, 2});
         v->Picture1.setVisible(true);
         score(row);
-        EXPECT_EQ(box(row).text(), expected) << "row " << row;
+        EXPECT_EQ(box(row).text(), expected) << rowName(row);
     }
     EXPECT_EQ(v->Text30.text(), "-12") << "the empty upper row is four threes short";
 }

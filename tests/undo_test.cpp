@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/row_names.h"
 #include "support/scoring_fixture.h"
 
+using testing_support::rowName;
 using testing_support::ScoringFixture;
 
 namespace {
@@ -97,7 +99,7 @@ TEST_F(Undo, ALowerRowLeavesTheUpperSectionAndTheStandingAsTheyAre) {
     EXPECT_EQ(v->Text7.text(), upperSum);
     EXPECT_EQ(v->Text8.text(), bonus);
     EXPECT_EQ(v->Text30.text(), pace);
-    for (int row = 1; row <= 6; ++row) EXPECT_FALSE(button(row).visible()) << "row " << row;
+    for (int row = 1; row <= 6; ++row) EXPECT_FALSE(button(row).visible()) << rowName(row);
 }
 
 TEST_F(Undo, WithSeveralPlayersTheHandOverGivesWayToTheTurn) {

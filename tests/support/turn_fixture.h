@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dice/dice_model.h"
+#include "support/row_names.h"
 #include "support/setup_fixture.h"
 
 namespace testing_support {
@@ -42,7 +43,7 @@ protected:
         for (plat::CommandButton* b : w.rowButtons()) b->setFontItalic(false);
         const bool any = p != 0;
         if (row <= 6) {
-            ASSERT_TRUE(p % row == 0 && p / row <= 6) << "row " << row << " cannot score " << p;
+            ASSERT_TRUE(p % row == 0 && p / row <= 6) << rowName(row) << " cannot score " << p;
             const int other = row == 6 ? 5 : 6;
             std::vector<int> faces(6, other);
             for (int k = 0; k < p / row; ++k) faces[std::size_t(k)] = row;
@@ -60,7 +61,7 @@ protected:
         } else if (row == 12) {
             if (any) w.FiveAlike = p;
         } else if (row >= 13 && row <= 15) {
-            ASSERT_TRUE(!any || p == 2 + row) << "row " << row << " cannot score " << p;
+            ASSERT_TRUE(!any || p == 2 + row) << rowName(row) << " cannot score " << p;
             rowButton(row).setFontItalic(any);
         } else if (row == 16) {
             ASSERT_FALSE(any) << "the fixture scores the hut 0 only";
@@ -68,7 +69,7 @@ protected:
             if (any) w.FirstTriple = p - p / 2, w.SecondTriple = p / 2;
         } else if (row == 18 && !any) {
         } else if (row == 18 || row == 19) {
-            ASSERT_TRUE(p >= 6 && p <= 36) << "row " << row << " cannot score " << p;
+            ASSERT_TRUE(p >= 6 && p <= 36) << rowName(row) << " cannot score " << p;
             rowButton(row).setFontItalic(row == 18);
             std::vector<int> faces;
             for (int left = p, k = 6; k > 0; --k) {
@@ -83,7 +84,7 @@ protected:
         clickRow(row);
         // The end of a game of several players clears the sheet to dashes.
         if (rowBox(row).text() != "-") {
-            EXPECT_EQ(rowBox(row).text(), points) << "row " << row;
+            EXPECT_EQ(rowBox(row).text(), points) << rowName(row);
         }
     }
     void closeTurn() {
