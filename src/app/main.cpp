@@ -1,7 +1,10 @@
 // Starts one edition of the game: the platform shows the setup dialog first, and the
 // program ends when its last window goes.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/display.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "program/program.h"
@@ -13,8 +16,22 @@ constexpr texts::Edition kEdition = texts::Edition::Norwegian;
 #endif
 
 int main(int argc, char** argv) {
+    const char* name = kEdition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo";
+    const app::Display display =
+        app::chooseDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    switch (display) {
+    case app::Display::None:
+        // Qt's own message would be a page about platform plugins.
+        std::fprintf(stderr,
+                     "%s: needs a graphical desktop, and found none (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+                     name);
+        return 1;
+    case app::Display::X11: qputenv("QT_QPA_PLATFORM", "xcb"); break;
+    case app::Display::AsConfigured: break;
+    }
+
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(kEdition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
+    QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(game::build::VersionText);
 
     platqt::QtServices services;
