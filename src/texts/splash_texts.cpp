@@ -5,11 +5,21 @@ namespace texts {
 namespace {
 
 constexpr SplashTexts Norwegian{
-    "Kvarmo Telvik presenterer:", 3885, "Product", "for Windows 95/98/NT", "Version", "Version ",
+    .companyProduct = "Kvarmo Telvik presenterer:",
+    .companyProductWidth = 3885,
+    .productDesign = "Product",
+    .platform = "for Windows 95/98/NT",
+    .versionDesign = "Version",
+    .versionPrefix = "Version ",
 };
 
 constexpr SplashTexts English{
-    "Kvarmo Telvik presents:", 3465, "Product", "for Windows 95/98/NT", "Version", "Version ",
+    .companyProduct = "Kvarmo Telvik presents:",
+    .companyProductWidth = 3465,
+    .productDesign = "Product",
+    .platform = "for Windows 95/98/NT",
+    .versionDesign = "Version",
+    .versionPrefix = "Version ",
 };
 
 }  // namespace

@@ -5,20 +5,23 @@ namespace texts {
 namespace {
 
 constexpr StartTexts Norwegian{
-    "OK",
-    "Avbryt",
-    {"1 spiller", "2 spillere", "3 spillere", "4 spillere"},
-    "Venligst skriv inn navn.",
-    {"Spiller 1:", "Spiller 2:", "Spiller 3:", "Spiller 4:"},
+    .ok = "OK",
+    .cancel = "Avbryt",
+    .options = {"1 spiller", "2 spillere", "3 spillere", "4 spillere"},
+    .namePrompt = "Venligst skriv inn navn.",
+    .nameLabels = {"Spiller 1:", "Spiller 2:", "Spiller 3:", "Spiller 4:"},
 };
 
 constexpr StartTexts English{
-    "OK",
-    "Cancel",
-    {"1 player", "2 players", "3 players", "4 players"},
-    "Name please",
-    {"Player 1:", "Player 2:", "Player 3:", "Player 4:"},
+    .ok = "OK",
+    .cancel = "Cancel",
+    .options = {"1 player", "2 players", "3 players", "4 players"},
+    .namePrompt = "Name please",
+    .nameLabels = {"Player 1:", "Player 2:", "Player 3:", "Player 4:"},
 };
+
+static_assert(allGiven(Norwegian.options) && allGiven(Norwegian.nameLabels));
+static_assert(allGiven(English.options) && allGiven(English.nameLabels));
 
 }  // namespace
 

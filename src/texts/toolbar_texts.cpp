@@ -5,11 +5,21 @@ namespace texts {
 namespace {
 
 constexpr ToolbarTexts Norwegian{
-    "Spill et nytt spill", "Vil du virkelig slutte nå?", "Liste over de beste", "Om", "Slå av lyden", "Slå på lyden",
+    .newGame = "Spill et nytt spill",
+    .quit = "Vil du virkelig slutte nå?",
+    .list = "Liste over de beste",
+    .about = "Om",
+    .soundOff = "Slå av lyden",
+    .soundOn = "Slå på lyden",
 };
 
 constexpr ToolbarTexts English{
-    "New game", "Quit now?", "Highscore", "About", "Sound off", "Sound on",
+    .newGame = "New game",
+    .quit = "Quit now?",
+    .list = "Highscore",
+    .about = "About",
+    .soundOff = "Sound off",
+    .soundOn = "Sound on",
 };
 
 }  // namespace
