@@ -1,13 +1,19 @@
 // Writes the README's pictures from the real windows on Qt's offscreen platform: a game
-// of one player a few rows in, with seeded dice, and the high-score window over a stored
-// list. Run as: QT_QPA_PLATFORM=offscreen build/screenshots docs [en|nb]
+// of one player a few rows in, with seeded dice, the same main window as a map of its
+// controls' names, and the high-score window over a stored list.
+// Run as: QT_QPA_PLATFORM=offscreen build/screenshots docs [en|nb]
 #include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QWidget>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "forms/hitliste.h"
 #include "forms/start.h"
@@ -39,6 +45,75 @@ bool save(plat::Form& form, const QString& file) {
     QApplication::processEvents();
     auto* view = dynamic_cast<platqt::QtView*>(form.view());
     if (!view || !view->window()->grab().toImage().save(file)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// The main window's picture, enlarged and faded, with each control a contributor meets
+// first outlined in the colour of its kind and named at its place; a hidden control is
+// outlined with dashes. Taken from the widgets themselves, so it shows where the running
+// game puts them.
+bool saveControlsMap(forms::VexloForm& v, const QString& file) {
+    QApplication::processEvents();
+    auto* view = dynamic_cast<platqt::QtView*>(v.view());
+    if (!view) return false;
+    constexpr int Scale = 2;
+    constexpr int LegendHeight = 26;
+    const QImage window = view->window()->grab().toImage();
+    QImage map(window.size() * Scale + QSize(0, LegendHeight), QImage::Format_RGB32);
+    map.fill(Qt::white);
+    QPainter painter(&map);
+    painter.drawImage(0, 0, window.scaled(window.size() * Scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.fillRect(QRect(QPoint(0, 0), window.size() * Scale), QColor(255, 255, 255, 150));
+
+    // Text7 and Text23 lie exactly under SumOver and Text29, so only the upper two are named.
+    std::vector<plat::Control*> controls{
+        &v.Toolbar1,           &v.Image1,  &v.Gauge1,  &v.Text97, &v.Command21, &v.Command22,
+        &v.IstedenforSSPanel2, &v.Spiller, &v.SumOver, &v.Text8,  &v.Text29,    &v.Text30};
+    for (plat::CommandButton* b : v.rowButtons()) controls.push_back(b);
+    for (plat::TextBox* b : v.rowScoreBoxes()) controls.push_back(b);
+    for (plat::Image* d : v.dice()) controls.push_back(d);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QColor button(0, 80, 200), box(0, 130, 50), image(150, 0, 160), other(200, 100, 0);
+    // A name in its colour on a white ground, its top left corner at the given point.
+    auto name = [&](const QString& text, QPoint at, const QColor& colour) {
+        QRect label = metrics.boundingRect(text).adjusted(-2, 0, 2, 0);
+        label.moveTopLeft(at);
+        painter.fillRect(label, QColor(255, 255, 255, 220));
+        painter.setPen(colour);
+        painter.drawText(label, Qt::AlignCenter, text);
+        return label.right();
+    };
+    for (plat::Control* c : controls) {
+        QWidget* w = view->widget(*c);
+        if (!w) continue;
+        const QRect place(w->mapTo(view->window(), QPoint(0, 0)) * Scale, w->size() * Scale);
+        QColor colour = other;
+        if (c->kind() == plat::ControlKind::CommandButton) colour = button;
+        if (c->kind() == plat::ControlKind::TextBox) colour = box;
+        if (c->kind() == plat::ControlKind::Image) colour = image;
+        painter.setPen(QPen(colour, 2, c->visible() ? Qt::SolidLine : Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(place.adjusted(1, 1, -1, -1));
+        name(QString::fromStdString(c->name()), place.topLeft() + QPoint(3, 3), colour);
+    }
+
+    QPoint at(6, window.height() * Scale + 6);
+    for (auto [text, colour] : {std::pair{"button", button},
+                                {"text box", box},
+                                {"image", image},
+                                {"toolbar, meter, label", other},
+                                {"dashed: hidden now", QColor(Qt::black)}})
+        at.setX(name(text, at, colour) + 12);
+    painter.end();
+    if (!map.save(file)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         return false;
     }
@@ -78,6 +153,7 @@ int main(int argc, char** argv) {
     roll(p, {3, 3, 3, 6, 6, 6}, services);
 
     bool ok = save(v, out + "/main-window.png");
+    ok = saveControlsMap(v, out + "/main-window-controls.png") && ok;
     p.toolbarClick(v.Toolbar1.button("Liste"));
     ok = save(p.HitListe(), out + "/high-scores.png") && ok;
     return ok ? 0 : 1;
