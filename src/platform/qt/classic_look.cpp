@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QStyle>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
+#include <QWidget>
+#include <cmath>
 
 #include "platform/qt/convert.h"
 
@@ -46,6 +51,77 @@ QColor classic(unsigned index) {
 }
 
 bool fontLoaded = false;
+
+// The classic option button's circle, pixel by pixel: the outer ring in the button shadow
+// (top left) and the button highlight (bottom right), the inner ring in the dark shadow
+// and the 3-D light, the well in the window colour.
+constexpr const char* RadioCircle[12] = {
+    "....ssss....", "..ssddddss..", ".sddwwwwddh.", ".sdwwwwwwlh.", "sdwwwwwwwwlh", "sdwwwwwwwwlh",
+    "sdwwwwwwwwlh", "sdwwwwwwwwlh", ".sdwwwwwwlh.", ".sllwwwwllh.", "..hhllllhh..", "....hhhh....",
+};
+constexpr const char* RadioDot[4] = {".xx.", "xxxx", "xxxx", ".xx."};
+
+// The Windows style of Qt with the two details it draws otherwise than the classic
+// desktop: an option button's circle is crisp, never smoothed, and the button that has
+// the focus wears the black frame of the default button, as in the platform's dialogs.
+class ClassicStyle : public QProxyStyle {
+public:
+    explicit ClassicStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorRadioButton) return drawRadio(option, painter);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button && (element == CE_PushButton || element == CE_PushButtonBevel) && framed(*button, widget)) {
+            QStyleOptionButton framedButton = *button;
+            framedButton.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+            return QProxyStyle::drawControl(element, &framedButton, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    // The focused button of a window, also while another window is active.
+    static bool framed(const QStyleOptionButton& button, const QWidget* widget) {
+        if (button.features & (QStyleOptionButton::DefaultButton | QStyleOptionButton::Flat)) return false;
+        return qobject_cast<const QPushButton*>(widget) && widget->window()->focusWidget() == widget;
+    }
+
+    static void drawRadio(const QStyleOption* option, QPainter* painter) {
+        const QPalette& pal = option->palette;
+        const bool enabled = option->state & State_Enabled;
+        auto colour = [&](char c) -> QColor {
+            switch (c) {
+            case 's': return pal.color(QPalette::Dark);
+            case 'h': return pal.color(QPalette::Light);
+            case 'd': return pal.color(QPalette::Shadow);
+            case 'l': return pal.color(QPalette::Midlight);
+            case 'w':
+                return enabled && !(option->state & State_Sunken) ? pal.color(QPalette::Base)
+                                                                  : pal.color(QPalette::Button);
+            default: return pal.color(enabled ? QPalette::Text : QPalette::Dark);
+            }
+        };
+        const QRect r = option->rect;
+        const QPoint at(r.x() + (r.width() - 12) / 2, r.y() + (r.height() - 12) / 2);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        auto pixels = [&](const char* const* rows, int size, QPoint origin) {
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (rows[y][x] != '.')
+                        painter->fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour(rows[y][x]));
+        };
+        pixels(RadioCircle, 12, at);
+        if (option->state & State_On) pixels(RadioDot, 4, at + QPoint(4, 4));
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -95,12 +171,13 @@ void applyClassicLook() {
     fontLoaded = true;
     for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"})
         fontLoaded = fontLoaded && QFontDatabase::addApplicationFont(dialogFontDir() + "/" + file) >= 0;
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(new ClassicStyle(style));
     const QPalette pal = classicPalette();
     QApplication::setPalette(pal);
     QToolTip::setPalette(pal);
     // Message boxes, tooltips and anything else without a font of its own.
-    const QFont dialog = toFont(plat::Font{"MS Sans Serif", 8.25, false});
+    const QFont dialog = toFont(plat::Font{"MS Sans Serif", 8.25, false}, qApp->devicePixelRatio());
     QApplication::setFont(dialog);
     QToolTip::setFont(dialog);
 }
