@@ -85,6 +85,52 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    // Tahoma has no italic face, and Qt's slanted outline of its bold draws at regular
+    // weight at the small sizes. So an italic Tahoma text, one design pixel to a screen
+    // pixel, is drawn upright and then slanted row by row, every row one pixel further
+    // right than the fourth row below it: the same pixels as the upright text, as heavy.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override {
+        const QFont font = painter->font();
+        if (!font.italic() || font.family() != QLatin1String("Tahoma") || text.isEmpty() ||
+            std::abs(painter->device()->devicePixelRatioF() - 1.0) > 0.01)
+            return QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, role);
+        constexpr int Margin = 4;
+        QImage upright(rect.size() + QSize(2 * Margin, 0), QImage::Format_ARGB32_Premultiplied);
+        upright.fill(Qt::transparent);
+        {
+            QPainter layer(&upright);
+            QFont straight = font;
+            straight.setItalic(false);
+            layer.setFont(straight);
+            layer.setPen(painter->pen());
+            QProxyStyle::drawItemText(&layer, QRect(QPoint(Margin, 0), rect.size()), flags, pal, enabled, text, role);
+        }
+        // Slanted about the text's middle row, so that it stays where it was placed.
+        int top = upright.height(), bottom = -1;
+        for (int y = 0; y < upright.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(upright.constScanLine(y));
+            for (int x = 0; x < upright.width(); ++x)
+                if (qAlpha(line[x])) {
+                    top = std::min(top, y);
+                    bottom = y;
+                    break;
+                }
+        }
+        if (bottom < 0) return;
+        const int middle = (top + bottom) / 2;
+        QImage slanted(upright.size(), upright.format());
+        slanted.fill(Qt::transparent);
+        for (int y = top; y <= bottom; ++y) {
+            const int shift = (middle - y + 4 * 64) / 4 - 64;  // rounded down, also below the middle
+            const auto* from = reinterpret_cast<const QRgb*>(upright.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(slanted.scanLine(y));
+            for (int x = 0; x < upright.width(); ++x)
+                if (x + shift >= 0 && x + shift < upright.width()) to[x + shift] = from[x];
+        }
+        painter->drawImage(rect.topLeft() - QPoint(Margin, 0), slanted);
+    }
+
 private:
     // The focused button of a window, also while another window is active.
     static bool framed(const QStyleOptionButton& button, const QWidget* widget) {

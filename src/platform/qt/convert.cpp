@@ -82,14 +82,13 @@ QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
     // MS Sans Serif and the other dialog fonts, one design pixel to a screen pixel: the
     // bitmap font itself where it has the size; at the other small sizes Tahoma, drawn as
     // its successor to the same metrics, with a bold of its own (this Tahoma draws its
-    // glyphs well up to 13 pixels only). Tahoma has no italic: a slanted Tahoma Bold
-    // draws at regular weight, so italics come from Liberation Sans, whose bold italic
-    // is as heavy as Tahoma's bold. No smoothing: the classic desktop had none.
+    // glyphs well up to 13 pixels only). Tahoma has no italic face: the classic style
+    // slants its upright glyphs row by row, as the classic desktop slanted its bitmap
+    // fonts. No smoothing: the classic desktop had none.
     const bool liberation = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
     if (haveDialogFont() && designPixels(devicePixelRatio) && pixels <= LargestTahoma) {
-        QFont f = font.italic && liberation    ? family("Liberation Sans", pixels, QFont::SansSerif)
-                  : bitmapStrike(font, pixels) ? family("MS Sans Serif", 11, QFont::SansSerif)
-                                               : family("Tahoma", pixels, QFont::SansSerif);
+        QFont f = bitmapStrike(font, pixels) ? family("MS Sans Serif", 11, QFont::SansSerif)
+                                             : family("Tahoma", pixels, QFont::SansSerif);
         f.setStyleStrategy(QFont::NoAntialias);
         // Full hinting keeps the small bold's letters apart ("Tårn", not "Tåm").
         f.setHintingPreference(QFont::PreferFullHinting);
