@@ -114,18 +114,10 @@ QFont toFont(const plat::Font& font, qreal devicePixelRatio) {
 QFont fittingFont(const plat::Font& font, qreal devicePixelRatio, const QString& text, int room) {
     const QFont designed = toFont(font, devicePixelRatio);
     auto fits = [&text, room](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) <= room; };
-    if (!font.bold || fits(designed)) return designed;
-    plat::Font regular = font;
-    regular.bold = false;
-    QFont lighter = toFont(regular, devicePixelRatio);
-    if (fits(lighter)) return lighter;
-    // The bitmap strike is a pixel wider than Tahoma at the same size.
-    if (lighter.family() == QLatin1String("MS Sans Serif")) {
-        lighter.setFamily(QStringLiteral("Tahoma"));
-        lighter.setPixelSize(designed.pixelSize());
-        if (fits(lighter)) return lighter;
-    }
-    return designed;
+    if (!designed.bold() || fits(designed)) return designed;
+    QFont lighter = designed;
+    lighter.setBold(false);
+    return fits(lighter) ? lighter : designed;
 }
 
 std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureRef& icon) {
