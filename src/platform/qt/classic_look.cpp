@@ -155,17 +155,45 @@ private:
         };
         const QRect r = option->rect;
         const QPoint at(r.x() + (r.width() - 12) / 2, r.y() + (r.height() - 12) / 2);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        auto pixels = [&](const char* const* rows, int size, QPoint origin) {
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x)
-                    if (rows[y][x] != '.')
-                        painter->fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour(rows[y][x]));
-        };
-        pixels(RadioCircle, 12, at);
-        if (option->state & State_On) pixels(RadioDot, 4, at + QPoint(4, 4));
-        painter->restore();
+        const bool on = option->state & State_On;
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        if (std::abs(ratio - 1.0) < 0.01) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            auto pixels = [&](const char* const* rows, int size, QPoint origin) {
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x)
+                        if (rows[y][x] != '.')
+                            painter->fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour(rows[y][x]));
+            };
+            pixels(RadioCircle, 12, at);
+            if (on) pixels(RadioDot, 4, at + QPoint(4, 4));
+            painter->restore();
+            return;
+        }
+        // On a scaled desktop the same rings, one design pixel wide each, traced at the
+        // screen's own pixels: as crisp, and round rather than blocky.
+        const int size = int(std::lround(12 * ratio));
+        QImage circle(size, size, QImage::Format_ARGB32_Premultiplied);
+        circle.fill(Qt::transparent);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const qreal dx = (x + 0.5) / ratio - 6, dy = (y + 0.5) / ratio - 6;
+                const qreal d = std::hypot(dx, dy);
+                const bool topLeft = dx + dy < 0;
+                char c = '.';
+                if (on && d <= 2)
+                    c = 'x';
+                else if (d <= 4)
+                    c = 'w';
+                else if (d <= 5)
+                    c = topLeft ? 'd' : 'l';
+                else if (d <= 6)
+                    c = topLeft ? 's' : 'h';
+                if (c != '.') circle.setPixelColor(x, y, colour(c));
+            }
+        circle.setDevicePixelRatio(ratio);
+        painter->drawImage(at, circle);
     }
 };
 
