@@ -35,7 +35,14 @@ bool soundDeviceFound() {
 // A Qt date or time format as a strftime pattern. Time zones are left out, and so are
 // parentheses or blanks left empty by them.
 std::string strftimePattern(const QString& format) {
-    const bool twelveHours = format.contains(QLatin1Char('A'), Qt::CaseInsensitive);
+    // "h" counts twelve hours only beside an AM/PM mark; quoted text is no mark.
+    bool twelveHours = false, quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c.toLower() == QLatin1Char('a'))
+            twelveHours = true;
+    }
     QString out;
     auto literal = [&out](QChar c) { out += c == QLatin1Char('%') ? QStringLiteral("%%") : QString(c); };
     for (qsizetype i = 0; i < format.size();) {
