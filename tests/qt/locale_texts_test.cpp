@@ -141,14 +141,6 @@ TEST_P(HighScoreTexts, TheDateTheClockAndAnAllTimeDateFitTheirBoxesFromTheFirstC
             << box->name() << " \"" << box->text() << "\"";
     }
 
-    // A clock that needed a lighter weight keeps it when the time narrows.
-    auto* clock = static_cast<QLineEdit*>(viewOf(h).widget(h.Klokke));
-    const QFont before = clock->font();
-    s.clock.hour = twelveHours ? 13 : 1;
-    s.clock.minute = s.clock.second = 11;
-    p.tick(h.Timer1);
-    EXPECT_EQ(clock->font(), before) << h.Klokke.text();
-
     // A date longer than its box, as a list written in another format holds it, shows its
     // beginning: the first ten columns of ink are those of the text drawn from the left.
     auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(h.Tid2));

@@ -381,19 +381,8 @@ void QtView::applyLook(Item& item) {
         // for the cursor and the gap before it.
         const int frame = edit->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
         const int room = px(c.width()) - 2 * frame - 6;
-        const QFont designed = toFont(c.font(), ratio);
-        QFont font = box.readOnly() || !c.enabled() ? fittingFont(c.font(), ratio, qs(box.text()), room) : designed;
-        // Once a box has needed the lighter weight it keeps it, so that a clock does not
-        // change its weight with the width of the time.
-        const bool lighter = font != designed;
-        if (edit->property("lighterOf").value<QFont>() == designed) {
-            if ((box.readOnly() || !c.enabled()) && !box.text().empty())
-                font = edit->property("lighterFont").value<QFont>();
-        } else if (lighter) {
-            edit->setProperty("lighterOf", designed);
-            edit->setProperty("lighterFont", font);
-        }
-        w->setFont(font);
+        w->setFont(box.readOnly() || !c.enabled() ? fittingFont(c.font(), ratio, qs(box.text()), room)
+                                                  : toFont(c.font(), ratio));
     } else {
         w->setFont(toFont(c.font(), ratio));
     }
