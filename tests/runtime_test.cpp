@@ -87,14 +87,42 @@ TEST(Dates, EveryPatternReadsBackItsOwnTextIncludingToday) {
     localtime_r(&now, &local);
     const Date today{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     const Date days[] = {today, {2024, 2, 29}, {1999, 12, 31}, {2026, 1, 5}};
-    const std::string patterns[] = {
-        "%d.%m.%Y", "%m/%d/%Y", "%d. %b %Y", "%Y-%m-%d", "%d/%m/%y", "%e %B %Y", localeShortDatePattern()};
+    const std::string patterns[] = {"%d.%m.%Y",   "%m/%d/%Y",   "%d. %b %Y",
+                                    "%Y-%m-%d",   "%d/%m/%y",   "%e %B %Y",
+                                    "%-m/%-d/%y", "%-d.%-m.%Y", localeShortDatePattern()};
     for (const auto& pattern : patterns)
         for (const Date& d : days) {
             const std::string text = formatDate(d, pattern);
             EXPECT_EQ(parseDate(text, pattern), d) << pattern << " wrote \"" << text << "\"";
         }
     EXPECT_EQ(formatDate({2026, 12, 5}, "%d.%m.%Y"), "05.12.2026");
+}
+
+TEST(Dates, TheClockInAPatternWithAndWithoutLeadingZeros) {
+    const DateTime t{2026, 12, 31, 9, 5, 7};
+    EXPECT_EQ(formatTime(t, "%H:%M:%S"), "09:05:07");
+    EXPECT_EQ(formatTime(t, "%-H.%M.%S"), "9.05.07");
+    EXPECT_EQ(formatTime({2026, 12, 31, 23, 59, 59}, "%-I:%M:%S %p"), "11:59:59 PM");
+    EXPECT_EQ(formatDate({2026, 3, 5}, "%-m/%-d/%y"), "3/5/26");
+}
+
+// A list written where the C library's own short date was the one in use keeps being
+// read when the desktop's short date is another (Norwegian: "31. des. 2026" against
+// "31.12.2026").
+TEST(Dates, TheCLibrarysOwnShortDateIsStillRead) {
+    const char* old = std::getenv("LC_TIME");
+    const std::string saved = old ? old : "";
+    const char* all = std::getenv("LC_ALL");
+    if (all && *all) GTEST_SKIP() << "LC_ALL overrides LC_TIME here";
+    setenv("LC_TIME", "nb_NO.UTF-8", 1);
+    const std::string libc = localeShortDatePattern();
+    if (libc == "%m/%d/%y") {
+        old ? setenv("LC_TIME", saved.c_str(), 1) : unsetenv("LC_TIME");
+        GTEST_SKIP() << "the Norwegian locale is not installed";
+    }
+    const std::string text = formatDate({2026, 3, 31}, libc);
+    EXPECT_EQ(parseDate(text, "%d.%m.%Y"), (Date{2026, 3, 31})) << text;
+    old ? setenv("LC_TIME", saved.c_str(), 1) : unsetenv("LC_TIME");
 }
 
 TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
@@ -106,6 +134,8 @@ TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
     const Case cases[] = {
         {"12.12.2026", "%d.%m.%Y", Date{2026, 12, 12}},
         {"01/02/26", "%d/%m/%y", Date{2026, 2, 1}},      // the pattern wins over the POSIX form
+        {"3/5/26", "%-m/%-d/%y", Date{2026, 3, 5}},      // no leading zeros
+        {"12/31/2026", "%-m/%-d/%y", std::nullopt},      // a four-digit year is no two-digit one
         {"2026-12-24", "%d.%m.%Y", Date{2026, 12, 24}},  // ISO
         {"12/24/26", "%d.%m.%Y", Date{2026, 12, 24}},    // POSIX short form
         {"31.02.2026", "%d.%m.%Y", std::nullopt},        // no such day

@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
 #include "highscores/lists.h"
@@ -18,20 +16,6 @@ void openPlayer(plat::SoundPlayer& player, const char* file) {
     player.deviceType = "WaveAudio";
     player.fileName = file;
     player.setCommand("Open");
-}
-
-// The time of day in the machine's own format.
-std::string timeText(const plat::DateTime& t) {
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    char buffer[64];
-    std::size_t n = std::strftime(buffer, sizeof buffer, "%X", &tm);
-    return std::string(buffer, n);
 }
 
 }  // namespace
@@ -83,6 +67,6 @@ void HitListeForm::Command2_Click() {
     for (auto* marker : todayMarkers()) marker->setVisible(false);
 }
 
-void HitListeForm::Timer1_Timer() { Klokke.setText(timeText(program().services().now())); }
+void HitListeForm::Timer1_Timer() { Klokke.setText(game::timeText(program())); }
 
 }  // namespace forms

@@ -142,16 +142,11 @@ std::optional<Date> parseWith(const std::string& text, const char* pattern, loca
 
 Date toDate(const DateTime& t) { return Date{t.year, t.month, t.day}; }
 
-std::string formatDate(const Date& d, const std::string& pattern) {
-    std::tm tm{};
-    tm.tm_year = d.year - 1900;
-    tm.tm_mon = d.month - 1;
-    tm.tm_mday = d.day;
-    tm.tm_hour = 12;
-    // Fills in the weekday and the day of the year for patterns that show them.
-    std::tm normalised = tm;
-    if (::timegm(&normalised) != -1) tm = normalised;
+namespace {
 
+// strftime in the LC_TIME locale of the environment, for the names that a pattern may
+// show (months, weekdays, the half of the day).
+std::string formatTm(const std::tm& tm, const std::string& pattern) {
     TimeLocale loc;
     std::string out(64, '\0');
     for (int attempt = 0; attempt < 4 && !pattern.empty(); ++attempt) {
@@ -166,10 +161,38 @@ std::string formatDate(const Date& d, const std::string& pattern) {
     return {};
 }
 
+}  // namespace
+
+std::string formatDate(const Date& d, const std::string& pattern) {
+    std::tm tm{};
+    tm.tm_year = d.year - 1900;
+    tm.tm_mon = d.month - 1;
+    tm.tm_mday = d.day;
+    tm.tm_hour = 12;
+    // Fills in the weekday and the day of the year for patterns that show them.
+    std::tm normalised = tm;
+    if (::timegm(&normalised) != -1) tm = normalised;
+    return formatTm(tm, pattern);
+}
+
+std::string formatTime(const DateTime& t, const std::string& pattern) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    return formatTm(tm, pattern);
+}
+
 std::optional<Date> parseDate(std::string_view text, const std::string& pattern) {
     const std::string s(text);
     TimeLocale loc;
-    for (const char* p : {pattern.c_str(), "%Y-%m-%d", "%m/%d/%y"})
+    // The C library's own short date comes last: lists written with it keep being read
+    // where the pattern in use is another.
+    const std::string libc = localeShortDatePattern();
+    for (const char* p : {pattern.c_str(), "%Y-%m-%d", "%m/%d/%y", libc.c_str()})
         if (auto d = parseWith(s, p, loc.get())) return d;
     return std::nullopt;
 }

@@ -49,12 +49,18 @@ struct Date {
     friend auto operator<=>(const Date&, const Date&) = default;
 };
 Date toDate(const DateTime& t);
-// The short-date text of a day in the given strftime pattern.
+// The short-date text of a day in the given strftime pattern ("%-d" and "%-m" write the
+// day and the month without a leading zero).
 std::string formatDate(const Date& d, const std::string& pattern);
+// The time of day in the given strftime pattern.
+std::string formatTime(const DateTime& t, const std::string& pattern);
 // Reads a date text back: the given pattern first, then ISO yyyy-mm-dd, then the POSIX
-// locale's short form; nullopt when none reads the whole text as a valid day.
+// locale's short form, then the C library's short date of the LC_TIME locale; nullopt
+// when none reads the whole text as a valid day. A two-digit year is one of 1969 to 2068.
 std::optional<Date> parseDate(std::string_view text, const std::string& pattern);
-// The short-date pattern of the process's LC_TIME locale.
+// The C library's short-date pattern of the process's LC_TIME locale. Not numeric in
+// every locale ("%d. %b %Y" in Norwegian): the game writes its dates in the desktop's
+// pattern and only reads this one.
 std::string localeShortDatePattern();
 
 // Files in the current directory, looked up by name ignoring case: returns the existing

@@ -43,8 +43,12 @@ public:
     virtual DateTime now() = 0;
     // A fast-moving counter for re-seeding the random generator.
     virtual std::uint64_t highResolutionTicks() = 0;
-    // strftime/strptime pattern of the user's short date, e.g. "%d.%m.%Y".
+    // strftime/strptime pattern of the user's numeric short date, e.g. "%d.%m.%Y" or
+    // "%-m/%-d/%y".
     virtual std::string shortDatePattern() = 0;
+    // strftime pattern of the user's time of day with seconds and without a time zone,
+    // e.g. "%H:%M:%S" or "%-I:%M:%S %p".
+    virtual std::string timePattern() = 0;
     // A uniform number in [0, 1), never 1.
     virtual double random() = 0;
     virtual void seedRandom(std::uint64_t seed) = 0;

@@ -9,6 +9,11 @@ std::string todayText(Program& program) {
     return plat::formatDate(plat::toDate(services.now()), services.shortDatePattern());
 }
 
+std::string timeText(Program& program) {
+    auto& services = program.services();
+    return plat::formatTime(services.now(), services.timePattern());
+}
+
 plat::Date readDate(Program& program, std::string_view text) {
     if (auto d = plat::parseDate(text, program.services().shortDatePattern())) return *d;
     throw UnreadableDate(std::string(text));

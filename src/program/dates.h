@@ -22,6 +22,9 @@ public:
 // Today as the machine's short-date text.
 std::string todayText(Program& program);
 
+// The time of day as the machine's clock text, with seconds.
+std::string timeText(Program& program);
+
 // A short-date text read back as a day; throws UnreadableDate when it is none.
 plat::Date readDate(Program& program, std::string_view text);
 

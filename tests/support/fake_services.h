@@ -1,5 +1,5 @@
 #pragma once
-// Services for tests: a fixed clock, a fixed date pattern, a scripted random source,
+// Services for tests: a fixed clock, fixed date and time patterns, a scripted random source,
 // a message-box responder that records each message, a recording sound sink and a
 // temporary current directory.
 #include <deque>
@@ -54,6 +54,7 @@ public:
 
     plat::DateTime clock{2026, 12, 12, 14, 30, 0};
     std::string datePattern = "%d.%m.%Y";
+    std::string clockPattern = "%H:%M:%S";
     // Values Rnd returns, in order; when empty, a fixed sequence follows.
     std::deque<double> randoms;
     std::vector<std::uint64_t> seeds;
@@ -67,6 +68,7 @@ public:
     plat::DateTime now() override { return clock; }
     std::uint64_t highResolutionTicks() override { return ++ticks_; }
     std::string shortDatePattern() override { return datePattern; }
+    std::string timePattern() override { return clockPattern; }
     double random() override;
     void seedRandom(std::uint64_t seed) override { seeds.push_back(seed); }
     plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <array>
 #include <cctype>
@@ -63,8 +64,13 @@ bool bitmapStrike(const plat::Font& font, int pixels) {
 
 constexpr int LargestTahoma = 13;
 
+// Whether one pixel of the designs is one pixel of the screen: only then do the bitmap
+// strikes and the unsmoothed small sizes draw as designed. On a scaled desktop they
+// would stay small, letter-spaced and, slanted, lose their bold.
+bool designPixels(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 0.01; }
+
 // A font the designs name, and what stands in for it here.
-QFont substitute(const plat::Font& font) {
+QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
     const std::string n = lower(font.name);
     const int pixels = pixelSize(font.size);
     if (n.find("courier") != std::string::npos || n.find("mono") != std::string::npos ||
@@ -73,11 +79,14 @@ QFont substitute(const plat::Font& font) {
     if (n.find("times") != std::string::npos || n == "ms serif" || n.find("roman") != std::string::npos)
         return family("Liberation Serif", pixels, QFont::Serif);
     if (n == "arial" || n == "helvetica") return family("Liberation Sans", pixels, QFont::SansSerif);
-    // MS Sans Serif and the other dialog fonts: the bitmap font itself where it has the
-    // size; at the other small sizes Tahoma, drawn as its successor to the same metrics,
-    // with a bold of its own (this Tahoma draws its glyphs well up to 13 pixels only).
-    // No smoothing: the classic desktop had none.
-    if (haveDialogFont() && pixels <= LargestTahoma) {
+    // MS Sans Serif and the other dialog fonts, one design pixel to a screen pixel: the
+    // bitmap font itself where it has the size; at the other small sizes Tahoma, drawn as
+    // its successor to the same metrics, with a bold of its own (this Tahoma draws its
+    // glyphs well up to 13 pixels only). Tahoma has no italic face: the classic style
+    // slants its upright glyphs row by row, as the classic desktop slanted its bitmap
+    // fonts. No smoothing: the classic desktop had none.
+    const bool liberation = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
+    if (haveDialogFont() && designPixels(devicePixelRatio) && pixels <= LargestTahoma) {
         QFont f = bitmapStrike(font, pixels) ? family("MS Sans Serif", 11, QFont::SansSerif)
                                              : family("Tahoma", pixels, QFont::SansSerif);
         f.setStyleStrategy(QFont::NoAntialias);
@@ -85,21 +94,30 @@ QFont substitute(const plat::Font& font) {
         f.setHintingPreference(QFont::PreferFullHinting);
         return f;
     }
-    // The large sizes: Arial's metrics come closest.
-    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
-        return family("Liberation Sans", pixels, QFont::SansSerif);
+    // The large sizes, and every size on a scaled desktop: Arial's metrics come closest,
+    // and Liberation Sans has all four faces in outlines that scale cleanly.
+    if (liberation) return family("Liberation Sans", pixels, QFont::SansSerif);
     // DejaVu runs wider than the designed font: a smaller size keeps captions inside.
     return family("DejaVu Sans", int(std::lround(pixels * 0.87)), QFont::SansSerif);
 }
 
 }  // namespace
 
-QFont toFont(const plat::Font& font) {
-    QFont f = substitute(font);
+QFont toFont(const plat::Font& font, qreal devicePixelRatio) {
+    QFont f = substitute(font, devicePixelRatio);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     return f;
+}
+
+QFont fittingFont(const plat::Font& font, qreal devicePixelRatio, const QString& text, int room) {
+    const QFont designed = toFont(font, devicePixelRatio);
+    auto fits = [&text, room](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) <= room; };
+    if (!designed.bold() || fits(designed)) return designed;
+    QFont lighter = designed;
+    lighter.setBold(false);
+    return fits(lighter) ? lighter : designed;
 }
 
 std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureRef& icon) {

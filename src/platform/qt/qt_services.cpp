@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/runtime.h"
-
 namespace platqt {
 
 namespace {
@@ -34,7 +32,77 @@ bool soundDeviceFound() {
     return found;
 }
 
+// A Qt date or time format as a strftime pattern. Time zones are left out, and so are
+// parentheses or blanks left empty by them.
+std::string strftimePattern(const QString& format) {
+    // "h" counts twelve hours only beside an AM/PM mark; quoted text is no mark.
+    bool twelveHours = false, quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c.toLower() == QLatin1Char('a'))
+            twelveHours = true;
+    }
+    QString out;
+    auto literal = [&out](QChar c) { out += c == QLatin1Char('%') ? QStringLiteral("%%") : QString(c); };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        const bool one = run == 1;
+        switch (c.unicode()) {
+        case '\'':
+            if (run >= 2) {  // '' is a quote of its own
+                for (qsizetype k = 0; k < run / 2; ++k) literal(c);
+                i += run / 2 * 2;
+                continue;
+            }
+            for (++i; i < format.size() && format[i] != QLatin1Char('\''); ++i) literal(format[i]);
+            ++i;
+            continue;
+        case 'd': out += one ? "%-d" : run == 2 ? "%d" : run == 3 ? "%a" : "%A"; break;
+        case 'M': out += one ? "%-m" : run == 2 ? "%m" : run == 3 ? "%b" : "%B"; break;
+        case 'y': out += run == 2 ? "%y" : "%Y"; break;
+        case 'H': out += one ? "%-H" : "%H"; break;
+        case 'h': out += twelveHours ? (one ? "%-I" : "%I") : (one ? "%-H" : "%H"); break;
+        case 'm': out += one ? "%-M" : "%M"; break;
+        case 's': out += one ? "%-S" : "%S"; break;
+        case 'A':
+        case 'a':
+            out += c == QLatin1Char('A') ? "%p" : "%P";
+            // "AP" and "ap" are the same as "A" and "a".
+            if (one && i + 1 < format.size() && format[i + 1].toLower() == QLatin1Char('p')) ++i;
+            break;
+        case 't':
+        case 'z': break;
+        default:
+            for (qsizetype k = 0; k < run; ++k) literal(c);
+        }
+        i += run;
+    }
+    out.replace(QStringLiteral("()"), QString());
+    return out.simplified().toStdString();
+}
+
 }  // namespace
+
+QLocale timeLocale() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty()) continue;
+        name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX")) break;
+        return QLocale(name);
+    }
+    return QLocale::c();
+}
+
+std::string shortDatePatternOf(const QLocale& locale) {
+    if (locale.language() == QLocale::C) return "%m/%d/%y";
+    return strftimePattern(locale.dateFormat(QLocale::ShortFormat));
+}
+
+std::string timePatternOf(const QLocale& locale) { return strftimePattern(locale.timeFormat(QLocale::LongFormat)); }
 
 QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
@@ -77,7 +145,9 @@ std::uint64_t QtServices::highResolutionTicks() {
             .count());
 }
 
-std::string QtServices::shortDatePattern() { return plat::localeShortDatePattern(); }
+std::string QtServices::shortDatePattern() { return shortDatePatternOf(timeLocale()); }
+
+std::string QtServices::timePattern() { return timePatternOf(timeLocale()); }
 
 double QtServices::random() {
     // The top 53 bits as a fraction: every double in [0, 1) that can come out is below 1.

@@ -2,6 +2,7 @@
 // The outside world as a Linux desktop provides it: the system clock, a Mersenne
 // Twister, Qt's message boxes and sound effects, the process's current directory.
 // Create it after the QApplication and let it go before.
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -32,12 +33,24 @@ private:
     std::unordered_map<const void*, std::unique_ptr<QSoundEffect>> effects_;
 };
 
+// The locale of the user's dates and times: LC_ALL, else LC_TIME, else LANG, as the C
+// library takes them; the C locale when none names a locale Qt knows.
+QLocale timeLocale();
+// The strftime pattern of a locale's numeric short date, from Qt's locale data (CLDR,
+// no system locale needed): "%d.%m.%Y" in Norwegian, "%-m/%-d/%y" in American English.
+// The C locale's is the POSIX short date "%m/%d/%y".
+std::string shortDatePatternOf(const QLocale& locale);
+// The strftime pattern of a locale's time of day with seconds and without the time zone:
+// "%H:%M:%S", "%-I:%M:%S %p".
+std::string timePatternOf(const QLocale& locale);
+
 class QtServices : public plat::Services {
 public:
     QtServices();
     plat::DateTime now() override;
     std::uint64_t highResolutionTicks() override;
     std::string shortDatePattern() override;
+    std::string timePattern() override;
     double random() override;
     void seedRandom(std::uint64_t seed) override;
     plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -302,8 +303,14 @@ QRect QtView::placeOf(const Item& item) const {
 
 void QtView::applyTextBox(const plat::TextBox& box, QLineEdit* edit) {
     const QString text = qs(box.text());
-    // Only a real difference: setting the same text would move the player's cursor.
-    if (edit->text() != text) edit->setText(text);
+    // Only a real difference: setting the same text would move the player's cursor. A
+    // text the program writes shows from its beginning, as the platform's boxes did; Qt
+    // puts the cursor at the end, scrolling a long text's start out of sight. Only where
+    // the player is typing does the cursor stay at the end.
+    if (edit->text() != text) {
+        edit->setText(text);
+        if (box.readOnly() || !edit->hasFocus()) edit->setCursorPosition(0);
+    }
     edit->setReadOnly(box.readOnly());
     // A flat box has no frame at all; a 3-D one the sunken two-pixel border.
     edit->setFrame(box.border() && !box.flat());
@@ -366,7 +373,19 @@ void QtView::applyLook(Item& item) {
     w->setEnabled(isLightweight(c.kind()) || c.enabled());
     // An empty tooltip shows nothing.
     w->setToolTip(qs(c.toolTipText()));
-    w->setFont(toFont(c.font()));
+    const qreal ratio = window_->devicePixelRatioF();
+    if (c.kind() == ControlKind::TextBox) {
+        const auto& box = static_cast<const plat::TextBox&>(c);
+        auto* edit = static_cast<QLineEdit*>(w);
+        // The box's frame, and Qt's own margins: two pixels at each side, and one each
+        // for the cursor and the gap before it.
+        const int frame = edit->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
+        const int room = px(c.width()) - 2 * frame - 6;
+        w->setFont(box.readOnly() || !c.enabled() ? fittingFont(c.font(), ratio, qs(box.text()), room)
+                                                  : toFont(c.font(), ratio));
+    } else {
+        w->setFont(toFont(c.font(), ratio));
+    }
 
     const auto [backRole, foreRole] = rolesOf(c.kind());
     QPalette pal = QApplication::palette();
@@ -443,7 +462,7 @@ void QtView::applyWindow() {
         icon_ = form_.icon();
         window_->setWindowIcon(icon_ ? QIcon(QPixmap::fromImage(toImage(*icon_))) : QIcon());
     }
-    window_->setFont(toFont(form_.font()));
+    window_->setFont(toFont(form_.font(), window_->devicePixelRatioF()));
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::Window, toColor(form_.backColor()));
     window_->setPalette(pal);

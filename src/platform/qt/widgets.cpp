@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QPainter>
 #include <QToolButton>
+#include <cmath>
 
 namespace platqt {
 
@@ -44,6 +45,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawPixmap(rect().adjusted(inset(), inset(), -inset(), -inset()), pixmap_);
         } else {
+            // One picture pixel to a whole number of screen pixels stays sharp; between
+            // them (a desktop at 125 or 150 %) it is smoothed, so no pip comes out
+            // wider than another.
+            const qreal ratio = devicePixelRatioF();
+            p.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(ratio - std::round(ratio)) > 0.01);
             p.drawPixmap(inset(), inset(), pixmap_);
         }
     }
