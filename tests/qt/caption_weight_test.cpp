@@ -119,9 +119,9 @@ Ink atDesignPixels(const plat::Font& font, const std::string& caption) {
     return inkOf(image);
 }
 
-// Runs inside a process started on a scaled desktop by the test below.
-TEST(ScaledDesktopChild, CaptionsAreDrawnAtTheScaledSizeAndBoldStaysBold) {
-    if (!std::getenv(ChildVariable)) GTEST_SKIP() << "runs on a scaled desktop only, started by ScaledDesktop";
+// Runs inside a process that the test below starts on a scaled desktop: Qt takes the scale
+// once, when its application starts.
+void captionsAreDrawnAtTheScaledSizeAndBoldStaysBold() {
     qtApplication();
     FakeServices s;
     game::Program p(s, texts::Edition::Norwegian);
@@ -172,13 +172,13 @@ struct Desktop {
 };
 
 TEST(ScaledDesktop, EveryCaptionScalesAtEveryCommonScaleAndFontDpi) {
-    if (std::getenv(ChildVariable)) GTEST_SKIP();
+    if (std::getenv(ChildVariable)) return captionsAreDrawnAtTheScaledSizeAndBoldStaysBold();
     const Desktop desktops[] = {{"QT_SCALE_FACTOR", "1.25"}, {"QT_SCALE_FACTOR", "1.5"}, {"QT_SCALE_FACTOR", "2"},
                                 {"QT_FONT_DPI", "120"},      {"QT_FONT_DPI", "144"},     {"QT_FONT_DPI", "192"}};
     for (const Desktop& d : desktops) {
         const std::string command = std::string("env ") + ChildVariable + "=1 " + d.variable + "=" + d.value +
                                     " QT_QPA_PLATFORM=offscreen /proc/" + std::to_string(getpid()) +
-                                    "/exe --gtest_filter=ScaledDesktopChild.* 2>&1";
+                                    "/exe --gtest_filter=ScaledDesktop.* 2>&1";
         FILE* child = popen(command.c_str(), "r");
         ASSERT_NE(child, nullptr);
         std::string output;
