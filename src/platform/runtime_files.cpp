@@ -1,6 +1,7 @@
 // Files of quoted, comma-separated fields, and finding a file whose name was written in
 // another case, as the platform the game was made for never told the two apart.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -106,6 +107,20 @@ std::string_view withoutCutOffLetter(std::string_view s) {
     return s;
 }
 
+// Cuts UTF-8 text to at most `letters` code points; says whether anything was cut.
+bool cutToLetters(std::string& text, std::size_t letters) {
+    if (text.size() <= letters) return false;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == letters) {
+            text.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -152,8 +167,14 @@ void syncFolder(const fs::path& dir) {
 constexpr std::string_view TempSuffix = ".tmp";
 
 fs::path tempName(const fs::path& target, int attempt) {
-    return folderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                               std::to_string(attempt) + std::string(TempSuffix));
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(attempt);
+    name += TempSuffix;
+    return folderOf(target) / name;
 }
 
 // The process id in a temporary file's name of the given file (any case), or 0 when the
@@ -206,8 +227,22 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
     syncFolder(folderOf(target));
 }
 
-// Splits the fields and notes the marks of a lost quote. Stops after `count` fields, so
-// that a huge file costs no more than the bytes it is made of.
+// The most bytes of one field that are kept: MaxTextChars letters of up to four bytes.
+constexpr std::size_t MaxFieldBytes = MaxTextChars * 4;
+
+// Adds a piece of a field up to MaxFieldBytes and notes when some of it is left out.
+void appendCapped(std::string& field, std::string_view piece, bool& overlong) {
+    const std::size_t room = MaxFieldBytes - std::min(field.size(), MaxFieldBytes);
+    if (piece.size() > room) {
+        overlong = true;
+        piece = piece.substr(0, room);
+    }
+    field.append(piece);
+}
+
+// Splits the fields and notes the marks of a lost quote. Stops after `count` fields and
+// keeps at most MaxFieldBytes of each, so that a huge file costs no more than the bytes
+// it is made of, and builds no more than the game could have written.
 std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged) {
     std::vector<std::string> fields;
     std::size_t i = 0;
@@ -216,14 +251,17 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
     for (;;) {
         while (i < n && isBlank(text[i])) ++i;
         std::string field;
+        bool overlong = false;
         if (i < n && text[i] == '"') {
             // Inside quotes commas and line ends are text, and a doubled quote is one quote.
-            for (++i; i < n; ++i) {
-                if (text[i] != '"') {
-                    field += text[i];
-                } else if (i + 1 < n && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
+            for (++i; i < n;) {
+                const std::size_t quote = std::min(text.find('"', i), n);
+                appendCapped(field, text.substr(i, quote - i), overlong);
+                i = quote;
+                if (i == n) break;
+                if (i + 1 < n && text[i + 1] == '"') {
+                    appendCapped(field, "\"", overlong);
+                    i += 2;
                 } else {
                     ++i;
                     break;
@@ -241,7 +279,12 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
             // The writer quotes every field, so a quote here is one whose partner is lost.
             if (raw.find('"') != std::string_view::npos) damaged = true;
-            field = raw;
+            appendCapped(field, raw, overlong);
+        }
+        // A field longer than any text box holds was not written by the game.
+        if (overlong) {
+            damaged = true;
+            field.resize(withoutCutOffLetter(field).size());
         }
         fields.push_back(std::move(field));
         if (i >= n || fields.size() == count) break;
@@ -324,8 +367,17 @@ FieldFile parseFields(std::string_view bytes, std::size_t count) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     result.fields = split(withoutCutOffLetter(bytes), count, result.damaged);
     // Decided field by field: one old-style name must not turn every other into mojibake.
-    for (auto& field : result.fields)
-        if (!isValidUtf8(field)) field = windows1252ToUtf8(field);
+    for (auto& field : result.fields) {
+        if (!isValidUtf8(field)) {
+            // A byte of the old code page is one letter.
+            if (field.size() > MaxTextChars) {
+                field.resize(MaxTextChars);
+                result.damaged = true;
+            }
+            field = windows1252ToUtf8(field);
+        }
+        if (cutToLetters(field, MaxTextChars)) result.damaged = true;
+    }
     return result;
 }
 
@@ -338,19 +390,28 @@ FieldFile readFields(const fs::path& file, std::size_t count) {
         return refused;
     }
     FieldFile result = parseFields(bytes, count);
-    if (result.damaged) result.damagedBytes = std::move(bytes);
+    result.bytes = std::move(bytes);
     return result;
 }
 
-fs::path keepBackup(const fs::path& file, std::string_view bytes) {
+fs::path keepBackup(const fs::path& file, std::string_view bytes, bool* alreadyKept) {
+    if (alreadyKept) *alreadyKept = false;
     for (int k = 1; k <= 999; ++k) {
         fs::path backup = file;
         backup += k == 1 ? std::string(".bak") : ".bak" + std::to_string(k);
         const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        // A file left damaged is met again at the next start: its copy is kept once.
-        if (fd < 0 && errno == EEXIST && holdsExactly(backup, bytes)) return backup;
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) failToWrite(backup, errno);
+        // Taken at once: looking into an existing backup sets errno again, and a backup the
+        // player cannot read (another user's, a dangling link) only means the next name.
+        const int openError = fd < 0 ? errno : 0;
+        if (openError == EEXIST) {
+            // A file left damaged is met again at the next start: its copy is kept once.
+            if (holdsExactly(backup, bytes)) {
+                if (alreadyKept) *alreadyKept = true;
+                return backup;
+            }
+            continue;
+        }
+        if (fd < 0) failToWrite(backup, openError);
         int error = 0;
         if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
         if (::close(fd) != 0 && !error) error = errno;
@@ -362,6 +423,32 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes) {
         return backup;
     }
     failToWrite(file.string() + ".bak", EEXIST);
+}
+
+FileLock::FileLock(const fs::path& file) {
+    fs::path lockFile;
+    try {
+        lockFile = writeTarget(file);
+    } catch (const RuntimeError&) {
+        return;  // a link loop: the save will tell of it
+    }
+    lockFile += ".lock";
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Another user's lock file may be one this user can only read; a lock needs no more.
+    if (fd_ < 0) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd_ < 0) return;
+    // A save takes milliseconds: a lock held far longer belongs to a game that hangs.
+    for (int tries = 0; tries < 500; ++tries) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        ::usleep(10000);
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
 void removeStaleTempFiles(const fs::path& file) {
