@@ -276,10 +276,34 @@ std::string readAll(const fs::path& file) {
     return b;
 }
 
+// A record with rows in both lists, the sound off and yesterday's list date.
+// clang-format off
+const std::map<int, std::string> FullFields{
+    {field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"},        {field::sum(1), "412"},
+    {field::tid(2), "11.12.2026"}, {field::navn(2), "Eva"},            {field::sum(2), "398"},
+    {field::tid(3), "01.01.2026"}, {field::navn(3), "Ola, den store"}, {field::sum(3), "250"},
+    {field::Lyd, "IkkeLyd"},
+    {field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "398"},
+    {field::dagensNavn(2), "Per"}, {field::dagensSum(2), "177"},
+    {field::Datoen, "11.12.2026"}};
+// clang-format on
+std::map<int, std::string> fullWithFields(const std::map<int, std::string>& changed) {
+    auto fields = FullFields;
+    for (const auto& [n, text] : changed) fields[n] = text;
+    return fields;
+}
+// The full record with the first occurrence of `from` replaced by `to`.
+std::string fullWith(const std::string& from, const std::string& to) {
+    std::string bytes = recordLine(FullFields);
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+}
+
 // clang-format off
 const std::map<int, std::string> SampleFields{{field::navn(1), "Kåre Ås"}, {field::sum(1), "412"},
                                               {field::navn(2), "Åse"},     {field::sum(2), "398"},
-                                              {field::Lyd, "IkkeLyd"}};
+                                              {field::Lyd, "IkkeLyd"},
+                                              {field::Datoen, "12.12.2026"}};
 // clang-format on
 const std::string Damaged[2] = {"Filen med listene er skadet: ", "The file of the lists is damaged: "};
 const std::string Unreadable[2] = {"Spillet fikk ikke tilgang til en fil. (feil 75)",
@@ -298,22 +322,53 @@ const MalformedFile MalformedCases[] = {
     {"OnlyCommas", bytes(std::string(100000, ',')), true, "", "", {}, Kept::Nothing},
     {"MoreFieldsAndLinesThanARecord", bytes(sampleRecord() + sampleRecord()), true, "", "", SampleFields,
      Kept::Nothing},
-    // One closing quote lost: every later field would move one place.
+    // One closing quote lost: the name ran on over its comma into the next field.
     {"ClosingQuoteMissing", bytes(sampleWith("Kåre Ås\"", "Kåre Ås")), true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Kåre Ås,"}}, Kept::Backup},
-    {"OpeningQuoteMissing", bytes(sampleWith("\"Åse", "Åse")), true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Kåre Ås"}, {field::navn(2), "Åse\""}}, Kept::Backup},
+     SampleFields, Kept::Backup},
+    {"OpeningQuoteMissing", bytes(sampleWith("\"Åse", "Åse")), true, Damaged[0], Damaged[1], SampleFields,
+     Kept::Backup},
+    // Damage that leaves every quote in place: each field goes back to a place of its kind,
+    // so that no box shows a field of another kind, and the sound setting and the list date
+    // stay. What cannot be placed stays empty.
+    {"AFieldRemovedWhole", bytes(fullWith("\"Eva\",", "")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::navn(2), "Ola, den store"}, {field::navn(3), ""}}), Kept::Backup},
+    {"AScoreRemovedWhole", bytes(fullWith("\"398\",", "")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::sum(2), "250"}, {field::sum(3), ""}}), Kept::Backup},
+    {"AFieldAdded", bytes(fullWith("\"Eva\",", "\"Eva\",\"Mia\",")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), Kept::Backup},
+    {"AScoreAddedAtTheEnd", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"300\"\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    {"AQuoteLostBeforeTheSoundSetting", bytes(fullWith("\"\",\"IkkeLyd\"", "\"\",IkkeLyd\"")), true, Damaged[0],
+     Damaged[1], FullFields, Kept::Backup},
+    {"AQuoteLostAndAFieldWithIt", bytes(fullWith("\"\",\"IkkeLyd\"", "\",\"IkkeLyd\"")), true, Damaged[0],
+     Damaged[1], FullFields, Kept::Backup},
+    {"AFieldLongerThanANameBoxHolds",
+     bytes(fullWith("\"Per\"", "\"" + std::string(plat::MaxTextChars + 100, 'P') + "\"")), true, Damaged[0],
+     Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(plat::MaxTextChars, 'P')}}), Kept::Backup},
     {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
      SampleFields, Kept::Backup},
-    // A lost opening quote before a name with a comma adds a field: a score lands in the
-    // list date's place, and the list takes today's date instead of stopping the game.
-    {"ShiftedOntoTheListDate",
+    // A lost opening quote before a name with a comma adds a field; a score that would land
+    // in the list date's place goes back to its own, and the list keeps its date.
+    {"AddedFieldBeforeAScoreOnTheLastRow",
      bytes([] {
          std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"},
                                      {field::Datoen, "11.12.2026"}});
          return b.erase(b.find("\"Ola"), 1);
      }()),
-     true, Damaged[0], Damaged[1], {{field::navn(1), "Ola"}, {field::dagensSum(10), ""}}, Kept::Backup},
+     true, Damaged[0], Damaged[1],
+     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"},
+      {field::Datoen, "11.12.2026"}},
+     Kept::Backup},
+    // With the list date gone as well, the score still goes back to its place, and the list
+    // takes today's date.
+    {"ShiftedOntoTheListDate",
+     bytes([] {
+         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"}});
+         b.erase(b.find("\"Ola"), 1);
+         return b.erase(b.rfind(",\"\""));
+     }()),
+     true, Damaged[0], Damaged[1],
+     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"}}, Kept::Backup},
     {"FarLargerThanOurs",
      [](const fs::path& dir) {
          write(dir, sampleRecord());
@@ -339,6 +394,17 @@ const MalformedFile MalformedCases[] = {
 };
 // clang-format on
 
+// Whatever the file held, a date box shows a date or nothing, a score box a number or
+// nothing, and the sound setting is one of its values or nothing.
+void expectEveryBoxOfItsKind(forms::HitListeForm& h) {
+    const auto isDate = [](const std::string& t) { return plat::parseDate(t, "%d.%m.%Y").has_value(); };
+    for (auto* b : h.tid()) EXPECT_TRUE(b->text().empty() || isDate(b->text())) << b->name() << ": " << b->text();
+    for (auto* b : h.sum()) EXPECT_TRUE(b->text().empty() || plat::IsNumeric(b->text())) << b->name();
+    for (auto* b : h.dagensSum()) EXPECT_TRUE(b->text().empty() || plat::IsNumeric(b->text())) << b->name();
+    EXPECT_TRUE(h.Lyd.text().empty() || h.Lyd.text() == "Lyd" || h.Lyd.text() == "IkkeLyd") << h.Lyd.text();
+    EXPECT_TRUE(isDate(h.Datoen.text())) << h.Datoen.text();
+}
+
 class MalformedFiles : public ::testing::TestWithParam<MalformedFile> {};
 
 TEST_P(MalformedFiles, IsHandled) {
@@ -353,15 +419,28 @@ TEST_P(MalformedFiles, IsHandled) {
         const std::string original = before == fs::file_type::regular ? readAll(file) : "";
         const auto size = before == fs::file_type::regular ? fs::file_size(file) : 0;
 
+        if (c.starts) {
+            // The read step, seen in a folder of its own: "Avbryt" loads the main window and
+            // ends, before OK changes the list date. The clock stands a day before every list
+            // date, so that the start clears nothing and a date filled in differs from one kept.
+            FakeServices early;
+            early.clock.day = 10;
+            c.make(early.dir.path());
+            game::Program p(early, edition);
+            p.run();
+            p.click(p.Start().Command2);
+            const auto boxes = highscores::recordBoxes(p.HitListe());
+            std::vector<std::string> expected(52);
+            for (const auto& [n, text] : c.read) expected[std::size_t(n - 1)] = text;
+            if (!c.read.contains(field::Datoen)) expected[51] = "10.12.2026";
+            for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(boxes[i]->text(), expected[i]) << "field " << i + 1;
+            expectEveryBoxOfItsKind(p.HitListe());
+        }
+
         game::Program p(s, edition);
         startGame(p, "Per");
         EXPECT_EQ(p.VEXLO().visible(), c.starts);
-        if (c.starts) {
-            auto& h = p.HitListe();
-            const auto boxes = highscores::recordBoxes(h);
-            for (const auto& [n, text] : c.read) EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), text) << n;
-            p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
-        }
+        if (c.starts) p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
         EXPECT_TRUE(p.ended());
 
         const std::string& told = english ? c.toldEn : c.toldNb;
@@ -388,7 +467,11 @@ TEST_P(MalformedFiles, IsHandled) {
             EXPECT_NE(s.messages[0].text.find(file.string()), std::string::npos) << "names the file";
             [[fallthrough]];
         case Kept::Nothing: {
+            // The OK wrote today's date, and a list of an earlier day was emptied at the start.
             auto expected = c.read;
+            if (c.read.contains(field::Datoen) && c.read.at(field::Datoen) != "12.12.2026")
+                for (int row = 1; row <= 10; ++row)
+                    expected[field::dagensNavn(row)] = expected[field::dagensSum(row)] = "";
             expected[field::Datoen] = "12.12.2026";
             const auto written = fieldsOf(readAll(file));
             ASSERT_EQ(written.size(), 52u);

@@ -166,8 +166,16 @@ TEST(FieldFile, ShortMissingAndOldCodePageFiles) {
     EXPECT_EQ(fieldsRead(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
 }
 
-// Each field is decoded on its own, a letter cut by the end of the file is dropped, and
-// the marks of a lost quote are noticed.
+namespace {
+std::string repeated(const std::string& letter, std::size_t times) {
+    std::string s;
+    for (std::size_t k = 0; k < times; ++k) s += letter;
+    return s;
+}
+}  // namespace
+
+// Each field is decoded on its own, a letter cut by the end of the file is dropped, the
+// marks of a lost quote are noticed and a field is never longer than a text box holds.
 TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
     struct Case {
         std::string bytes;
@@ -183,10 +191,17 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
         {"\"S\xF8", {"Sø"}, false},  // a lone old-style letter at the end is no cut-off one
         {"\"a\" , \"b\"\r\n", {"a", "b"}, false},
         {"\"say \"\"hi\"\"\",\"\"\"\",\"\"", {"say \"hi\"", "\"", ""}, false},
-        {"\"a,\"b\",\"c\"", {"a,", "c"}, true},  // the closing quote of a went missing
-        {"\"a\",b\",\"c\"", {"a", "b\"", "c"}, true},
+        // The closing quote of a went missing: a ran on over its comma into b.
+        {"\"a,\"b\",\"c\"", {"a", "b", "c"}, true},
+        {"\"a\",b\",\"c\"", {"a", "b", "c"}, true},  // the opening quote of b went missing
         {"\"a\"x\r\n", {"a"}, true},
         {"\"unterminated, still", {"unterminated, still"}, false},
+        // No text box holds more than MaxTextChars letters: a longer field is cut and is damage.
+        {"\"" + std::string(MaxTextChars, 'x') + "\"", {std::string(MaxTextChars, 'x')}, false},
+        {"\"" + std::string(MaxTextChars + 1, 'x') + "\"", {std::string(MaxTextChars, 'x')}, true},
+        {std::string(MaxTextChars * 5, 'x'), {std::string(MaxTextChars, 'x')}, true},
+        {"\"" + std::string(MaxTextChars * 5, '\x80') + "\",\"b\"", {repeated("€", MaxTextChars), "b"}, true},
+        {"\"" + repeated("å", MaxTextChars + 1) + "\"", {repeated("å", MaxTextChars)}, true},
     };
     for (const Case& c : cases) {
         const FieldFile read = parseFields(c.bytes, 52);

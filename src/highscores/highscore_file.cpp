@@ -43,7 +43,7 @@ FileRecord readRecord(game::Program& program, const std::filesystem::path& path)
     FileRecord record;
     record.status = read.status;
     if (read.status != plat::FieldFile::Status::Read) return record;
-    auto placed = placeByKind(program, read.fields);
+    auto placed = placeByKind(program, read.fields, read.firstLineFields);
     record.fields = std::move(placed.fields);
     record.damaged = read.damaged || placed.moved;
     if (record.damaged) record.bytes = std::move(read.bytes);

@@ -25,8 +25,9 @@ struct PlacedRecord {
 // Each field goes to a place of its kind (a date that reads in the machine's short-date
 // format or nothing; a number or nothing; the sound setting; a name, which may be any
 // text), in the order read, with as few fields left out and places left empty as can be.
-// A file cut short keeps its fields where they are; whatever follows the 52nd is unused.
-PlacedRecord placeByKind(game::Program& program, const std::vector<std::string>& read);
+// A file cut short keeps its fields where they are. Of the fields past the 52nd, those on
+// later lines are another record and unused; one on the record's own line is one too many.
+PlacedRecord placeByKind(game::Program& program, const std::vector<std::string>& read, std::size_t firstLineFields);
 
 // What a save writes when the file may have been saved by another game since this one
 // last read or wrote it: the file as it is now (`onDisk`), with this game's own changes

@@ -24,29 +24,28 @@ struct Row {
     friend bool operator==(const Row&, const Row&) = default;
 };
 
+// The ten rows of a list, empty ones included, where they stand.
 std::vector<Row> rowsOf(const Record& r, const ListPlaces& list) {
     std::vector<Row> rows;
-    for (std::size_t k = 0; k < 10; ++k) {
-        Row row{list.date ? r[*list.date + k] : std::string(), r[list.name + k], r[list.score + k]};
-        if (!row.empty()) rows.push_back(std::move(row));
-    }
+    for (std::size_t k = 0; k < 10; ++k)
+        rows.push_back(Row{list.date ? r[*list.date + k] : std::string(), r[list.name + k], r[list.score + k]});
     return rows;
 }
 
 void putRows(Record& r, const ListPlaces& list, const std::vector<Row>& rows) {
     for (std::size_t k = 0; k < 10; ++k) {
-        const Row row = k < rows.size() ? rows[k] : Row{};
-        if (list.date) r[*list.date + k] = row.date;
-        r[list.name + k] = row.name;
-        r[list.score + k] = row.score;
+        if (list.date) r[*list.date + k] = rows[k].date;
+        r[list.name + k] = rows[k].name;
+        r[list.score + k] = rows[k].score;
     }
 }
 
-// The rows of `to` that `from` lacks, in the order of `to`, counting equal rows: the same
-// player with the same score twice is two entries.
+// The entries of `to` that `from` lacks, in the order of `to`, counting equal rows: the
+// same player with the same score twice is two entries.
 std::vector<Row> without(const std::vector<Row>& to, std::vector<Row> from) {
     std::vector<Row> left;
     for (const Row& row : to) {
+        if (row.empty()) continue;
         auto it = std::find(from.begin(), from.end(), row);
         if (it != from.end())
             from.erase(it);
@@ -56,9 +55,10 @@ std::vector<Row> without(const std::vector<Row>& to, std::vector<Row> from) {
     return left;
 }
 
-// One list: the rows this game dropped since it knew the file go out of the file's list,
-// and the rows it entered go in as an entry puts them, below every score they do not
-// beat; the best ten stay.
+// One list: the entries this game dropped since it knew the file (pushed off, reset, a new
+// day) go out of the file's list, the rows below moving up; the entries it made go in as
+// the entry itself puts them, at the first row whose score they beat, below every equal
+// score, the last row falling off.
 void mergeList(Record& result, const ListPlaces& list, const Record& known, const Record& ours, const Record& onDisk) {
     const auto knownRows = rowsOf(known, list), ourRows = rowsOf(ours, list);
     const auto entered = without(ourRows, knownRows);
@@ -66,16 +66,23 @@ void mergeList(Record& result, const ListPlaces& list, const Record& known, cons
     if (entered.empty() && dropped.empty()) return;  // the file's list stays as it is
 
     std::vector<Row> rows = rowsOf(onDisk, list);
+    if (rows == knownRows) {  // nobody else changed this list: this game's stands as it is
+        putRows(result, list, ourRows);
+        return;
+    }
     for (const Row& row : dropped) {
         auto it = std::find(rows.begin(), rows.end(), row);
-        if (it != rows.end()) rows.erase(it);
+        if (it == rows.end()) continue;
+        rows.erase(it);
+        rows.emplace_back();
     }
     for (const Row& row : entered) {
         const double value = plat::Val(row.score);
         auto at = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return value > plat::Val(r.score); });
+        if (at == rows.end()) continue;  // beaten by all ten, as the entry itself would find
         rows.insert(at, row);
+        rows.pop_back();
     }
-    if (rows.size() > 10) rows.resize(10);
     putRows(result, list, rows);
 }
 
@@ -90,8 +97,9 @@ std::optional<plat::Date> dayOf(game::Program& program, const std::string& text)
 }  // namespace
 
 Record mergeRecords(game::Program& program, const Record& known, const Record& ours, const Record& onDisk) {
+    // The file as this game last knew it: nothing to merge.
+    if (onDisk == known) return ours;
     Record result = onDisk;
-    result.resize(FieldCount);
     mergeList(result, AllTime, known, ours, onDisk);
 
     // Today's list belongs to its list date. Where the two games' dates differ, the later

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -72,18 +73,27 @@ Looks look(game::Program& program, const std::string& text) {
 }
 
 constexpr int Never = std::numeric_limits<int>::max() / 4;
-// A field left out, or a place left empty between fields that were placed.
+// A place left empty between fields that were placed.
 constexpr int Gap = 10;
+// A field left out: an empty one loses nothing, so it goes before one with text.
+constexpr int DropEmpty = 8, DropText = 12;
 // A place left empty after the last field: a file cut short.
 constexpr int Tail = 5;
+// Fields left over on the record's line once every place is taken, however many. Dearer
+// than leaving out a field in the middle: otherwise a field added where every later field
+// also fits the place after its own (empty rows) would push the list date off the end
+// unseen.
+constexpr int Surplus = DropText + 1;
 
 // What placing a field of these looks costs: 0 where it is of the place's kind, a little
 // where it may be (a name that looks like a number, a date of another format, a sound
 // setting the game does not know, which is kept as it was), Never where it cannot be.
+int drop(const Looks& l) { return l.empty ? DropEmpty : DropText; }
+
 int placing(const Looks& l, Kind kind) {
     if (l.empty) return 0;
     switch (kind) {
-    case Kind::Date: return l.date ? 0 : l.dateLike ? 2 : l.word ? 3 : Never;
+    case Kind::Date: return l.date ? 0 : l.dateLike ? 2 : l.word ? 6 : Never;
     case Kind::Score: return l.number ? 0 : Never;
     case Kind::Sound: return l.sound ? 0 : l.word && !l.dateLike ? 3 : Never;
     case Kind::Name: return l.number || l.dateLike || l.sound ? 1 : 0;
@@ -91,42 +101,71 @@ int placing(const Looks& l, Kind kind) {
     return Never;
 }
 
+// The column of each place: the lists' columns, the sound setting, the list date.
+int columnAt(std::size_t place) {
+    if (place == 30) return 3;
+    if (place == 51) return 6;
+    return place < 30 ? int(place / 10) : int((place - 31) / 10) + 4;
+}
+
+// A list fills from the top, so a column never has text below an empty row. Placing it so
+// costs a little: of two ways, the one that keeps each column in order is the right one.
+constexpr int Disorder = 3;
+
 }  // namespace
 
-PlacedRecord placeByKind(game::Program& program, const std::vector<std::string>& read) {
+PlacedRecord placeByKind(game::Program& program, const std::vector<std::string>& read, std::size_t firstLineFields) {
     const std::size_t n = read.size(), m = FieldCount;
     std::vector<Looks> looks;
     looks.reserve(n);
     for (const auto& text : read) looks.push_back(look(program, text));
+    const auto continues = [&](std::size_t j) { return j + 1 < m && columnAt(j) == columnAt(j + 1); };
 
-    // cost[i][j]: the least cost of placing fields i.. into places j..; fields left over
-    // once every place is taken are the file's tail, which the reading rule ignores.
-    std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, 0));
-    for (std::size_t j = 0; j < m; ++j) cost[n][j] = int(m - j) * Tail;
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            const int place = placing(looks[i], kindAt(j));
-            int best = place == Never ? Never : place + cost[i + 1][j + 1];
-            best = std::min(best, Gap + cost[i][j + 1]);
-            best = std::min(best, Gap + cost[i + 1][j]);
-            cost[i][j] = best;
-        }
-    }
+    // cost[i][j][e]: the least cost of placing fields i.. into places j.., where e says
+    // that the place before j, in the same column, was left empty.
+    using Costs = std::array<int, 2>;
+    std::vector<std::vector<Costs>> cost(n + 1, std::vector<Costs>(m + 1, Costs{0, 0}));
+    for (std::size_t j = 0; j < m; ++j) cost[n][j] = Costs{int(m - j) * Tail, int(m - j) * Tail};
+    for (std::size_t i = 0; i < n; ++i) cost[i][m] = Costs{i < firstLineFields ? Surplus : 0, 0};
+    for (std::size_t i = 0; i < n; ++i) cost[i][m][1] = cost[i][m][0];
+
+    // The three ways on from (i, j, e), each with its cost; Never where it is no way.
+    struct Step {
+        int place, skip, drop;
+    };
+    const auto steps = [&](std::size_t i, std::size_t j, int e) {
+        const Looks& l = looks[i];
+        Step s{Never, Never, Never};
+        const int p = placing(l, kindAt(j));
+        if (p != Never) s.place = p + (e && !l.empty ? Disorder : 0) + cost[i + 1][j + 1][continues(j) && l.empty];
+        s.skip = Gap + cost[i][j + 1][continues(j)];
+        s.drop = drop(l) + cost[i + 1][j][e];
+        return s;
+    };
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            for (int e = 0; e < 2; ++e) {
+                const Step s = steps(i, j, e);
+                cost[i][j][e] = std::min({s.place, s.skip, s.drop});
+            }
 
     // Of equally good ways, the one that places each field as early as it can: a file
-    // whose fields all fit stays exactly as read, and a lost field leaves the last place
-    // of its column empty.
+    // whose fields all fit stays exactly as read.
     PlacedRecord placed;
     placed.fields.assign(m, std::string());
     std::size_t i = 0, j = 0;
+    int e = 0;
     while (i < n && j < m) {
-        const int place = placing(looks[i], kindAt(j));
-        if (place != Never && place + cost[i + 1][j + 1] == cost[i][j]) {
+        const Step s = steps(i, j, e);
+        const int best = cost[i][j][e];
+        if (s.place == best) {
             placed.fields[j] = read[i];
             if (i != j) placed.moved = true;
+            e = continues(j) && looks[i].empty;
             ++i, ++j;
-        } else if (Gap + cost[i][j + 1] == cost[i][j]) {
+        } else if (s.skip == best) {
             placed.moved = true;
+            e = continues(j);
             ++j;
         } else {
             placed.moved = true;

@@ -243,11 +243,15 @@ void appendCapped(std::string& field, std::string_view piece, bool& overlong) {
 // Splits the fields and notes the marks of a lost quote. Stops after `count` fields and
 // keeps at most MaxFieldBytes of each, so that a huge file costs no more than the bytes
 // it is made of, and builds no more than the game could have written.
-std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged) {
+std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged, std::size_t& firstLineFields) {
     std::vector<std::string> fields;
+    firstLineFields = SIZE_MAX;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    if (n == 0 || count == 0) return fields;
+    if (n == 0 || count == 0) {
+        firstLineFields = 0;
+        return fields;
+    }
     for (;;) {
         while (i < n && isBlank(text[i])) ++i;
         std::string field;
@@ -269,16 +273,37 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             }
             // Whatever stands between the closing quote and the separator is not part of
             // it; the writer never puts anything there, so text there means the quote that
-            // closed the field was meant to open the next one.
-            for (; i < n && text[i] != ',' && !isLineEnd(text[i]); ++i)
-                if (!isBlank(text[i])) damaged = true;
+            // closed the field was meant to open the next one: the field lost its closing
+            // quote and ran on over its comma into the next. Where that comma is, the two
+            // are parted again.
+            const std::size_t after = i;
+            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
+            std::string_view rest = text.substr(after, i - after);
+            while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+            while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+            if (!rest.empty()) {
+                damaged = true;
+                const std::size_t comma = field.rfind(',');
+                if (comma != std::string::npos && fields.size() + 2 <= count) {
+                    if (rest.ends_with('"')) rest.remove_suffix(1);
+                    std::string next;
+                    appendCapped(next, rest, overlong);
+                    field.resize(comma);
+                    fields.push_back(std::move(field));
+                    field = std::move(next);
+                }
+            }
         } else {
             const std::size_t start = i;
             while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
             std::string_view raw = text.substr(start, i - start);
             while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
-            // The writer quotes every field, so a quote here is one whose partner is lost.
-            if (raw.find('"') != std::string_view::npos) damaged = true;
+            // The writer quotes every field, so a quote here is one whose partner is lost:
+            // at the end of the field, the one that opened it.
+            if (raw.find('"') != std::string_view::npos) {
+                damaged = true;
+                if (raw.find('"') == raw.size() - 1) raw.remove_suffix(1);
+            }
             appendCapped(field, raw, overlong);
         }
         // A field longer than any text box holds was not written by the game.
@@ -292,10 +317,12 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             ++i;  // a comma is always followed by a field, even an empty one at the end
             continue;
         }
+        if (firstLineFields == SIZE_MAX) firstLineFields = fields.size();
         if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         ++i;
         if (i >= n) break;  // the line end of the last line starts no field
     }
+    firstLineFields = std::min(firstLineFields, fields.size());
     return fields;
 }
 
@@ -359,13 +386,14 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
 
 std::vector<std::string> splitFields(std::string_view text, std::size_t count) {
     bool damaged = false;
-    return split(text, count, damaged);
+    std::size_t firstLine = 0;
+    return split(text, count, damaged, firstLine);
 }
 
 FieldFile parseFields(std::string_view bytes, std::size_t count) {
     FieldFile result;
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    result.fields = split(withoutCutOffLetter(bytes), count, result.damaged);
+    result.fields = split(withoutCutOffLetter(bytes), count, result.damaged, result.firstLineFields);
     // Decided field by field: one old-style name must not turn every other into mojibake.
     for (auto& field : result.fields) {
         if (!isValidUtf8(field)) {
