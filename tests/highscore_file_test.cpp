@@ -2,7 +2,9 @@
 // by either edition, and what happens to a file that is missing, short or unwritable.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
@@ -561,6 +563,116 @@ TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
               std::string::npos)
         << s.messages[0].text;
     EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Services whose current directory is a given folder.
+class InFolder : public FakeServices {
+public:
+    explicit InFolder(fs::path folder) : folder_(std::move(folder)) {}
+    fs::path currentDirectory() override { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+// A damaged file beside a HITLISTE.DAT.bak the player cannot use: the game starts, keeps
+// its copy as HITLISTE.DAT.bak2 and names it. Run as the user the test is about; returns
+// what went wrong, or nothing.
+std::string startBesideAnUnusableBackup(const fs::path& folder, const std::string& damaged) {
+    InFolder s(folder);
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    if (!p.VEXLO().visible()) return "the game did not start";
+    if (s.messages.size() != 1) return std::to_string(s.messages.size()) + " messages";
+    const std::string bak2 = (folder / "HITLISTE.DAT.bak2").string();
+    if (s.messages[0].text.find(bak2) == std::string::npos) return "not told of the copy: " + s.messages[0].text;
+    std::ifstream in(bak2, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (kept != damaged) return "the copy differs from the damaged file";
+    return "";
+}
+
+// As a normal user. The suite may run as root, who can read every file: then the case runs
+// in a child that has become the user "nobody" in a folder of its own.
+TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver) {
+    const std::string damaged = sampleWith("\"412\"", "\"412\"0");
+    for (bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a dangling link" : "another user's backup");
+        TempDir dir;
+        dir.write("HITLISTE.DAT", damaged);
+        const fs::path bak = dir.path() / "HITLISTE.DAT.bak";
+        if (dangling) {
+            fs::create_symlink("gone/HITLISTE.DAT", bak);
+        } else {
+            dir.write("HITLISTE.DAT.bak", "an earlier backup");
+            // Root's own, or one this user has shut itself out of: either way unreadable.
+            ASSERT_EQ(::chmod(bak.c_str(), ::geteuid() == 0 ? 0600 : 0000), 0);
+        }
+        if (::geteuid() != 0) {
+            EXPECT_EQ(startBesideAnUnusableBackup(dir.path(), damaged), "");
+            continue;
+        }
+        constexpr uid_t Nobody = 65534;
+        ASSERT_EQ(::chown(dir.path().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chown((dir.path() / "HITLISTE.DAT").c_str(), Nobody, Nobody), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 2;
+            if (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0) {
+                const std::string failure = startBesideAnUnusableBackup(dir.path(), damaged);
+                if (!failure.empty()) std::fprintf(stderr, "as nobody: %s\n", failure.c_str());
+                code = failure.empty() ? 0 : 1;
+            }
+            std::fflush(stderr);
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the case failed as nobody (see above), 2: could not become nobody";
+        EXPECT_EQ(fs::symlink_status(bak).type(), dangling ? fs::file_type::symlink : fs::file_type::regular);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The all-time dates are only shown: dates written under another short-date format (the
+// machine's locale changed, or the other player's) are no damage, whichever the formats.
+TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreKeptAsTheyAre) {
+    const std::string patterns[] = {"%d.%m.%Y", "%m/%d/%Y", "%d/%m/%Y", "%Y-%m-%d", "%d/%m/%y", "%Y. %m. %d."};
+    for (const auto& written : patterns)
+        for (const auto& reading : patterns) {
+            SCOPED_TRACE(written + " read as " + reading);
+            FakeServices s;
+            s.datePattern = reading;
+            const std::string entered = plat::formatDate({2026, 3, 4}, written);
+            const std::string today = plat::formatDate({2026, 12, 12}, reading);
+            s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), entered},
+                                                    {field::navn(1), "Eva"},
+                                                    {field::sum(1), "300"},
+                                                    {field::tid(2), entered},
+                                                    {field::navn(2), "Ola"},
+                                                    {field::sum(2), "250"},
+                                                    {field::Lyd, "Lyd"},
+                                                    {field::Datoen, today}}));
+            game::Program p(s, texts::Edition::English);
+            startGame(p, "Per");
+            EXPECT_TRUE(s.messages.empty()) << s.messages[0].text;
+            auto& h = p.HitListe();
+            EXPECT_EQ(h.Tid2.text(), entered);
+            EXPECT_EQ(h.Navn2.text(), "Ola");
+            EXPECT_EQ(h.Sum2.text(), "250");
+            EXPECT_EQ(h.Lyd.text(), "Lyd");
+        }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <random>
+#include <thread>
 
 #include "platform/picture.h"
 #include "platform/runtime.h"
@@ -422,4 +426,23 @@ TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
         damaged.replace(at, bytes, v.substr(0, bytes));
         EXPECT_FALSE(load(damaged)) << "damage at " << at;
     }
+}
+
+// A save waits while another game in the folder saves, and takes its turn after it.
+TEST(FileLock, ASecondLockWaitsForTheFirst) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "HITLISTE.DAT";
+    auto first = std::make_unique<FileLock>(file);
+    ASSERT_TRUE(first->held());
+    std::atomic<bool> released{false};
+    std::thread other([&] {
+        FileLock second(file);
+        EXPECT_TRUE(second.held());
+        EXPECT_TRUE(released.load()) << "the second lock came while the first was held";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    released = true;
+    first.reset();
+    other.join();
+    EXPECT_TRUE(fs::exists(dir.path() / "HITLISTE.DAT.lock")) << "beside the file, which a save replaces";
 }

@@ -363,10 +363,26 @@ FieldFile::Status readBounded(const fs::path& file, std::string& bytes) {
     return status;
 }
 
-// Whether a regular file holds these bytes and nothing else.
+// Whether a regular file holds these bytes and nothing else. Compared piece by piece, so
+// that a large backup is never held in memory beside the file it copies.
 bool holdsExactly(const fs::path& file, std::string_view bytes) {
-    std::string held;
-    return readBounded(file, held) == FieldFile::Status::Read && held == bytes;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) == bytes.size();
+    std::string piece(std::size_t(1) << 20, '\0');
+    while (same) {
+        const ssize_t r = ::read(fd, piece.data(), piece.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            same = r == 0 && bytes.empty();
+            break;
+        }
+        same = bytes.substr(0, std::size_t(r)) == std::string_view(piece.data(), std::size_t(r));
+        bytes.remove_prefix(std::min(bytes.size(), std::size_t(r)));
+    }
+    ::close(fd);
+    return same;
 }
 
 }  // namespace
