@@ -85,11 +85,12 @@ constexpr int Tail = 5;
 // unseen.
 constexpr int Surplus = DropText + 1;
 
-// What placing a field of these looks costs: 0 where it is of the place's kind, a little
-// where it may be (a name that looks like a number, a date of another format, a sound
-// setting the game does not know, which is kept as it was), Never where it cannot be.
 int drop(const Looks& l) { return l.empty ? DropEmpty : DropText; }
 
+// What placing a field of these looks costs: 0 where it is of the place's kind, a little
+// where it may be (a name that looks like a number; a date of another format, in words as
+// some formats write it, which the date messages tell of where it is the list date; a
+// sound setting the game does not know, kept as it was), Never where it cannot be.
 int placing(const Looks& l, Kind kind) {
     if (l.empty) return 0;
     switch (kind) {
@@ -125,9 +126,8 @@ PlacedRecord placeByKind(game::Program& program, const std::vector<std::string>&
     // that the place before j, in the same column, was left empty.
     using Costs = std::array<int, 2>;
     std::vector<std::vector<Costs>> cost(n + 1, std::vector<Costs>(m + 1, Costs{0, 0}));
-    for (std::size_t j = 0; j < m; ++j) cost[n][j] = Costs{int(m - j) * Tail, int(m - j) * Tail};
-    for (std::size_t i = 0; i < n; ++i) cost[i][m] = Costs{i < firstLineFields ? Surplus : 0, 0};
-    for (std::size_t i = 0; i < n; ++i) cost[i][m][1] = cost[i][m][0];
+    for (std::size_t j = 0; j < m; ++j) cost[n][j].fill(int(m - j) * Tail);
+    for (std::size_t i = 0; i < n; ++i) cost[i][m].fill(i < firstLineFields ? Surplus : 0);
 
     // The three ways on from (i, j, e), each with its cost; Never where it is no way.
     struct Step {
