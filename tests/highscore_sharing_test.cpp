@@ -71,8 +71,8 @@ private:
 std::map<int, std::string> storedLists() {
     std::map<int, std::string> f;
     for (int row = 1; row <= 10; ++row) {
-        f[field::tid(row)] = "01.0" + std::to_string(row % 9 + 1) + ".2026";
-        f[field::navn(row)] = "A" + std::to_string(row);
+        f[field::tid(row)] = plat::formatDate({2026, row % 9 + 1, 1}, "%d.%m.%Y");
+        f[field::navn(row)] = std::string("A") + std::to_string(row);
         f[field::sum(row)] = std::to_string(550 - 50 * row);
     }
     f[field::dagensNavn(1)] = "Ola";

@@ -176,6 +176,12 @@ std::string repeated(const std::string& letter, std::size_t times) {
     for (std::size_t k = 0; k < times; ++k) s += letter;
     return s;
 }
+std::string quoted(const std::string& text) {
+    std::string q = "\"";
+    q += text;
+    q += '"';
+    return q;
+}
 }  // namespace
 
 // Each field is decoded on its own, a letter cut by the end of the file is dropped, the
@@ -201,11 +207,11 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
         {"\"a\"x\r\n", {"a"}, true},
         {"\"unterminated, still", {"unterminated, still"}, false},
         // No text box holds more than MaxTextChars letters: a longer field is cut and is damage.
-        {"\"" + std::string(MaxTextChars, 'x') + "\"", {std::string(MaxTextChars, 'x')}, false},
-        {"\"" + std::string(MaxTextChars + 1, 'x') + "\"", {std::string(MaxTextChars, 'x')}, true},
+        {quoted(std::string(MaxTextChars, 'x')), {std::string(MaxTextChars, 'x')}, false},
+        {quoted(std::string(MaxTextChars + 1, 'x')), {std::string(MaxTextChars, 'x')}, true},
         {std::string(MaxTextChars * 5, 'x'), {std::string(MaxTextChars, 'x')}, true},
-        {"\"" + std::string(MaxTextChars * 5, '\x80') + "\",\"b\"", {repeated("€", MaxTextChars), "b"}, true},
-        {"\"" + repeated("å", MaxTextChars + 1) + "\"", {repeated("å", MaxTextChars)}, true},
+        {quoted(std::string(MaxTextChars * 5, '\x80')) + ",\"b\"", {repeated("€", MaxTextChars), "b"}, true},
+        {quoted(repeated("å", MaxTextChars + 1)), {repeated("å", MaxTextChars)}, true},
     };
     for (const Case& c : cases) {
         const FieldFile read = parseFields(c.bytes, 52);

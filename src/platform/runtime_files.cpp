@@ -309,7 +309,7 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
         // A field longer than any text box holds was not written by the game.
         if (overlong) {
             damaged = true;
-            field.resize(withoutCutOffLetter(field).size());
+            field.erase(withoutCutOffLetter(field).size());
         }
         fields.push_back(std::move(field));
         if (i >= n || fields.size() == count) break;
