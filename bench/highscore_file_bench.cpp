@@ -1,7 +1,9 @@
-// The first OK with a 50 MB high-score file of nothing but commas, as a damaged or
-// foreign file may be: the game must still start at once and in little memory. The
-// counter peak_rss_MB is the process's peak resident memory after the runs (the
-// benchmark's own few megabytes included).
+// The first OK with a high-score file as large as the game reads at all, as a damaged or
+// foreign file may be: 50 MB of nothing but commas, or one field of 64 MiB of bytes that
+// each decode to a three-byte letter. The game must still start at once and in little
+// memory, and the next start must read what the first one saved. The counter peak_rss_MB
+// is the process's peak resident memory after the runs (the benchmark's own few megabytes
+// included).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -9,6 +11,7 @@
 
 #include "forms/start.h"
 #include "forms/vexlo.h"
+#include "platform/runtime.h"
 #include "program/program.h"
 #include "support/fake_services.h"
 
@@ -59,5 +62,55 @@ void BM_FirstOkWith50MbOfCommas(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 BENCHMARK(BM_FirstOkWith50MbOfCommas)->Unit(benchmark::kMillisecond);
+
+// One quoted field filling the largest file the game reads, of 0x80 bytes (the euro sign
+// in the old code page).
+const fs::path& hugeFieldFile() {
+    static testing_support::TempDir dir;
+    static const fs::path file = [] {
+        const fs::path f = dir.path() / "field.dat";
+        std::ofstream out(f, std::ios::binary);
+        const std::string chunk(1 << 20, '\x80');
+        out << '"';
+        for (std::size_t k = 0; k < (plat::MaxFieldFileBytes >> 20); ++k)
+            out.write(chunk.data(),
+                      std::streamsize(k + 1 == (plat::MaxFieldFileBytes >> 20) ? chunk.size() - 2 : chunk.size()));
+        out << '"';
+        return f;
+    }();
+    return file;
+}
+
+void BM_FirstOkWithA64MibFieldThenTheNextStart(benchmark::State& state) {
+    const fs::path& source = hugeFieldFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto services = std::make_unique<testing_support::FakeServices>();
+        fs::copy_file(source, services->dir.path() / "HITLISTE.DAT");
+        state.ResumeTiming();
+
+        auto program = std::make_unique<game::Program>(*services, texts::Edition::Norwegian);
+        program->run();
+        program->typeText(program->Start().Spiller_A, "Kari");
+        program->click(program->Start().Command1);
+        if (!program->VEXLO().visible() || services->messages.size() != 1)
+            state.SkipWithError("the game did not start with one message about the damage");
+
+        state.PauseTiming();
+        program->toolbarClick(program->VEXLO().Toolbar1.button("Avslutt"));
+        program = std::make_unique<game::Program>(*services, texts::Edition::English);
+        program->run();
+        program->typeText(program->Start().Spiller_A, "Nils");
+        program->click(program->Start().Command1);
+        if (!program->VEXLO().visible() || services->messages.size() != 1)
+            state.SkipWithError("the next start did not read what the first one saved");
+        program.reset();
+        services.reset();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(fs::file_size(source)) / (1 << 20);
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+}
+BENCHMARK(BM_FirstOkWithA64MibFieldThenTheNextStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

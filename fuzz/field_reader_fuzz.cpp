@@ -1,7 +1,8 @@
 // libFuzzer target for the high-score file reader: any bytes a damaged, foreign or
 // hostile HITLISTE.DAT may hold. Besides what the sanitizers catch, it stops on fields
-// past the record's 52, on a field longer than decoding can make it, and on a field that
-// is not valid UTF-8 (the boxes and the next save take the texts as they are).
+// past the record's 52, on a field longer than decoding can make it or than a text box
+// holds, and on a field that is not valid UTF-8 (the boxes and the next save take the
+// texts as they are).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const plat::FieldFile read = plat::parseFields(bytes, 52);
     if (read.fields.size() > 52) std::abort();
     for (const auto& field : read.fields)
-        if (field.size() > 3 * size || !validUtf8(field)) std::abort();
+        if (field.size() > 3 * size || field.size() > 4 * plat::MaxTextChars || !validUtf8(field)) std::abort();
     return 0;
 }

@@ -2,7 +2,9 @@
 // by either edition, and what happens to a file that is missing, short or unwritable.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
@@ -276,10 +278,34 @@ std::string readAll(const fs::path& file) {
     return b;
 }
 
+// A record with rows in both lists, the sound off and yesterday's list date.
+// clang-format off
+const std::map<int, std::string> FullFields{
+    {field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"},        {field::sum(1), "412"},
+    {field::tid(2), "11.12.2026"}, {field::navn(2), "Eva"},            {field::sum(2), "398"},
+    {field::tid(3), "01.01.2026"}, {field::navn(3), "Ola, den store"}, {field::sum(3), "250"},
+    {field::Lyd, "IkkeLyd"},
+    {field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "398"},
+    {field::dagensNavn(2), "Per"}, {field::dagensSum(2), "177"},
+    {field::Datoen, "11.12.2026"}};
+// clang-format on
+std::map<int, std::string> fullWithFields(const std::map<int, std::string>& changed) {
+    auto fields = FullFields;
+    for (const auto& [n, text] : changed) fields[n] = text;
+    return fields;
+}
+// The full record with the first occurrence of `from` replaced by `to`.
+std::string fullWith(const std::string& from, const std::string& to) {
+    std::string bytes = recordLine(FullFields);
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+}
+
 // clang-format off
 const std::map<int, std::string> SampleFields{{field::navn(1), "Kåre Ås"}, {field::sum(1), "412"},
                                               {field::navn(2), "Åse"},     {field::sum(2), "398"},
-                                              {field::Lyd, "IkkeLyd"}};
+                                              {field::Lyd, "IkkeLyd"},
+                                              {field::Datoen, "12.12.2026"}};
 // clang-format on
 const std::string Damaged[2] = {"Filen med listene er skadet: ", "The file of the lists is damaged: "};
 const std::string Unreadable[2] = {"Spillet fikk ikke tilgang til en fil. (feil 75)",
@@ -298,22 +324,53 @@ const MalformedFile MalformedCases[] = {
     {"OnlyCommas", bytes(std::string(100000, ',')), true, "", "", {}, Kept::Nothing},
     {"MoreFieldsAndLinesThanARecord", bytes(sampleRecord() + sampleRecord()), true, "", "", SampleFields,
      Kept::Nothing},
-    // One closing quote lost: every later field would move one place.
+    // One closing quote lost: the name ran on over its comma into the next field.
     {"ClosingQuoteMissing", bytes(sampleWith("Kåre Ås\"", "Kåre Ås")), true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Kåre Ås,"}}, Kept::Backup},
-    {"OpeningQuoteMissing", bytes(sampleWith("\"Åse", "Åse")), true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Kåre Ås"}, {field::navn(2), "Åse\""}}, Kept::Backup},
+     SampleFields, Kept::Backup},
+    {"OpeningQuoteMissing", bytes(sampleWith("\"Åse", "Åse")), true, Damaged[0], Damaged[1], SampleFields,
+     Kept::Backup},
+    // Damage that leaves every quote in place: each field goes back to a place of its kind,
+    // so that no box shows a field of another kind, and the sound setting and the list date
+    // stay. What cannot be placed stays empty.
+    {"AFieldRemovedWhole", bytes(fullWith("\"Eva\",", "")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::navn(2), "Ola, den store"}, {field::navn(3), ""}}), Kept::Backup},
+    {"AScoreRemovedWhole", bytes(fullWith("\"398\",", "")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::sum(2), "250"}, {field::sum(3), ""}}), Kept::Backup},
+    {"AFieldAdded", bytes(fullWith("\"Eva\",", "\"Eva\",\"Mia\",")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), Kept::Backup},
+    {"AScoreAddedAtTheEnd", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"300\"\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    {"AQuoteLostBeforeTheSoundSetting", bytes(fullWith("\"\",\"IkkeLyd\"", "\"\",IkkeLyd\"")), true, Damaged[0],
+     Damaged[1], FullFields, Kept::Backup},
+    {"AQuoteLostAndAFieldWithIt", bytes(fullWith("\"\",\"IkkeLyd\"", "\",\"IkkeLyd\"")), true, Damaged[0],
+     Damaged[1], FullFields, Kept::Backup},
+    {"AFieldLongerThanANameBoxHolds",
+     bytes(fullWith("\"Per\"", "\"" + std::string(plat::MaxTextChars + 100, 'P') + "\"")), true, Damaged[0],
+     Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(plat::MaxTextChars, 'P')}}), Kept::Backup},
     {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
      SampleFields, Kept::Backup},
-    // A lost opening quote before a name with a comma adds a field: a score lands in the
-    // list date's place, and the list takes today's date instead of stopping the game.
-    {"ShiftedOntoTheListDate",
+    // A lost opening quote before a name with a comma adds a field; a score that would land
+    // in the list date's place goes back to its own, and the list keeps its date.
+    {"AddedFieldBeforeAScoreOnTheLastRow",
      bytes([] {
          std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"},
                                      {field::Datoen, "11.12.2026"}});
          return b.erase(b.find("\"Ola"), 1);
      }()),
-     true, Damaged[0], Damaged[1], {{field::navn(1), "Ola"}, {field::dagensSum(10), ""}}, Kept::Backup},
+     true, Damaged[0], Damaged[1],
+     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"},
+      {field::Datoen, "11.12.2026"}},
+     Kept::Backup},
+    // With the list date gone as well, the score still goes back to its place, and the list
+    // takes today's date.
+    {"ShiftedOntoTheListDate",
+     bytes([] {
+         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"}});
+         b.erase(b.find("\"Ola"), 1);
+         return b.erase(b.rfind(",\"\""));
+     }()),
+     true, Damaged[0], Damaged[1],
+     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"}}, Kept::Backup},
     {"FarLargerThanOurs",
      [](const fs::path& dir) {
          write(dir, sampleRecord());
@@ -339,6 +396,17 @@ const MalformedFile MalformedCases[] = {
 };
 // clang-format on
 
+// Whatever the file held, a date box shows a date or nothing, a score box a number or
+// nothing, and the sound setting is one of its values or nothing.
+void expectEveryBoxOfItsKind(forms::HitListeForm& h) {
+    const auto isDate = [](const std::string& t) { return plat::parseDate(t, "%d.%m.%Y").has_value(); };
+    for (auto* b : h.tid()) EXPECT_TRUE(b->text().empty() || isDate(b->text())) << b->name() << ": " << b->text();
+    for (auto* b : h.sum()) EXPECT_TRUE(b->text().empty() || plat::IsNumeric(b->text())) << b->name();
+    for (auto* b : h.dagensSum()) EXPECT_TRUE(b->text().empty() || plat::IsNumeric(b->text())) << b->name();
+    EXPECT_TRUE(h.Lyd.text().empty() || h.Lyd.text() == "Lyd" || h.Lyd.text() == "IkkeLyd") << h.Lyd.text();
+    EXPECT_TRUE(isDate(h.Datoen.text())) << h.Datoen.text();
+}
+
 class MalformedFiles : public ::testing::TestWithParam<MalformedFile> {};
 
 TEST_P(MalformedFiles, IsHandled) {
@@ -353,15 +421,28 @@ TEST_P(MalformedFiles, IsHandled) {
         const std::string original = before == fs::file_type::regular ? readAll(file) : "";
         const auto size = before == fs::file_type::regular ? fs::file_size(file) : 0;
 
+        if (c.starts) {
+            // The read step, seen in a folder of its own: "Avbryt" loads the main window and
+            // ends, before OK changes the list date. The clock stands a day before every list
+            // date, so that the start clears nothing and a date filled in differs from one kept.
+            FakeServices early;
+            early.clock.day = 10;
+            c.make(early.dir.path());
+            game::Program p(early, edition);
+            p.run();
+            p.click(p.Start().Command2);
+            const auto boxes = highscores::recordBoxes(p.HitListe());
+            std::vector<std::string> expected(52);
+            for (const auto& [n, text] : c.read) expected[std::size_t(n - 1)] = text;
+            if (!c.read.contains(field::Datoen)) expected[51] = "10.12.2026";
+            for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(boxes[i]->text(), expected[i]) << "field " << i + 1;
+            expectEveryBoxOfItsKind(p.HitListe());
+        }
+
         game::Program p(s, edition);
         startGame(p, "Per");
         EXPECT_EQ(p.VEXLO().visible(), c.starts);
-        if (c.starts) {
-            auto& h = p.HitListe();
-            const auto boxes = highscores::recordBoxes(h);
-            for (const auto& [n, text] : c.read) EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), text) << n;
-            p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
-        }
+        if (c.starts) p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
         EXPECT_TRUE(p.ended());
 
         const std::string& told = english ? c.toldEn : c.toldNb;
@@ -388,7 +469,11 @@ TEST_P(MalformedFiles, IsHandled) {
             EXPECT_NE(s.messages[0].text.find(file.string()), std::string::npos) << "names the file";
             [[fallthrough]];
         case Kept::Nothing: {
+            // The OK wrote today's date, and a list of an earlier day was emptied at the start.
             auto expected = c.read;
+            if (c.read.contains(field::Datoen) && c.read.at(field::Datoen) != "12.12.2026")
+                for (int row = 1; row <= 10; ++row)
+                    expected[field::dagensNavn(row)] = expected[field::dagensSum(row)] = "";
             expected[field::Datoen] = "12.12.2026";
             const auto written = fieldsOf(readAll(file));
             ASSERT_EQ(written.size(), 52u);
@@ -478,6 +563,116 @@ TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
               std::string::npos)
         << s.messages[0].text;
     EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Services whose current directory is a given folder.
+class InFolder : public FakeServices {
+public:
+    explicit InFolder(fs::path folder) : folder_(std::move(folder)) {}
+    fs::path currentDirectory() override { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+// A damaged file beside a HITLISTE.DAT.bak the player cannot use: the game starts, keeps
+// its copy as HITLISTE.DAT.bak2 and names it. Run as the user the test is about; returns
+// what went wrong, or nothing.
+std::string startBesideAnUnusableBackup(const fs::path& folder, const std::string& damaged) {
+    InFolder s(folder);
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    if (!p.VEXLO().visible()) return "the game did not start";
+    if (s.messages.size() != 1) return std::to_string(s.messages.size()) + " messages";
+    const std::string bak2 = (folder / "HITLISTE.DAT.bak2").string();
+    if (s.messages[0].text.find(bak2) == std::string::npos) return "not told of the copy: " + s.messages[0].text;
+    std::ifstream in(bak2, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (kept != damaged) return "the copy differs from the damaged file";
+    return "";
+}
+
+// As a normal user. The suite may run as root, who can read every file: then the case runs
+// in a child that has become the user "nobody" in a folder of its own.
+TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver) {
+    const std::string damaged = sampleWith("\"412\"", "\"412\"0");
+    for (bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a dangling link" : "another user's backup");
+        TempDir dir;
+        dir.write("HITLISTE.DAT", damaged);
+        const fs::path bak = dir.path() / "HITLISTE.DAT.bak";
+        if (dangling) {
+            fs::create_symlink("gone/HITLISTE.DAT", bak);
+        } else {
+            dir.write("HITLISTE.DAT.bak", "an earlier backup");
+            // Root's own, or one this user has shut itself out of: either way unreadable.
+            ASSERT_EQ(::chmod(bak.c_str(), ::geteuid() == 0 ? 0600 : 0000), 0);
+        }
+        if (::geteuid() != 0) {
+            EXPECT_EQ(startBesideAnUnusableBackup(dir.path(), damaged), "");
+            continue;
+        }
+        constexpr uid_t Nobody = 65534;
+        ASSERT_EQ(::chown(dir.path().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chown((dir.path() / "HITLISTE.DAT").c_str(), Nobody, Nobody), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 2;
+            if (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0) {
+                const std::string failure = startBesideAnUnusableBackup(dir.path(), damaged);
+                if (!failure.empty()) std::fprintf(stderr, "as nobody: %s\n", failure.c_str());
+                code = failure.empty() ? 0 : 1;
+            }
+            std::fflush(stderr);
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the case failed as nobody (see above), 2: could not become nobody";
+        EXPECT_EQ(fs::symlink_status(bak).type(), dangling ? fs::file_type::symlink : fs::file_type::regular);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The all-time dates are only shown: dates written under another short-date format (the
+// machine's locale changed, or the other player's) are no damage, whichever the formats.
+TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreKeptAsTheyAre) {
+    const std::string patterns[] = {"%d.%m.%Y", "%m/%d/%Y", "%d/%m/%Y", "%Y-%m-%d", "%d/%m/%y", "%Y. %m. %d."};
+    for (const auto& written : patterns)
+        for (const auto& reading : patterns) {
+            SCOPED_TRACE(written + " read as " + reading);
+            FakeServices s;
+            s.datePattern = reading;
+            const std::string entered = plat::formatDate({2026, 3, 4}, written);
+            const std::string today = plat::formatDate({2026, 12, 12}, reading);
+            s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), entered},
+                                                    {field::navn(1), "Eva"},
+                                                    {field::sum(1), "300"},
+                                                    {field::tid(2), entered},
+                                                    {field::navn(2), "Ola"},
+                                                    {field::sum(2), "250"},
+                                                    {field::Lyd, "Lyd"},
+                                                    {field::Datoen, today}}));
+            game::Program p(s, texts::Edition::English);
+            startGame(p, "Per");
+            EXPECT_TRUE(s.messages.empty()) << s.messages[0].text;
+            auto& h = p.HitListe();
+            EXPECT_EQ(h.Tid2.text(), entered);
+            EXPECT_EQ(h.Navn2.text(), "Ola");
+            EXPECT_EQ(h.Sum2.text(), "250");
+            EXPECT_EQ(h.Lyd.text(), "Lyd");
+        }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <random>
+#include <thread>
 
 #include "platform/picture.h"
 #include "platform/runtime.h"
@@ -196,8 +200,22 @@ TEST(FieldFile, ShortMissingAndOldCodePageFiles) {
     EXPECT_EQ(fieldsRead(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
 }
 
-// Each field is decoded on its own, a letter cut by the end of the file is dropped, and
-// the marks of a lost quote are noticed.
+namespace {
+std::string repeated(const std::string& letter, std::size_t times) {
+    std::string s;
+    for (std::size_t k = 0; k < times; ++k) s += letter;
+    return s;
+}
+std::string quoted(const std::string& text) {
+    std::string q = "\"";
+    q += text;
+    q += '"';
+    return q;
+}
+}  // namespace
+
+// Each field is decoded on its own, a letter cut by the end of the file is dropped, the
+// marks of a lost quote are noticed and a field is never longer than a text box holds.
 TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
     struct Case {
         std::string bytes;
@@ -213,10 +231,17 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
         {"\"S\xF8", {"Sø"}, false},  // a lone old-style letter at the end is no cut-off one
         {"\"a\" , \"b\"\r\n", {"a", "b"}, false},
         {"\"say \"\"hi\"\"\",\"\"\"\",\"\"", {"say \"hi\"", "\"", ""}, false},
-        {"\"a,\"b\",\"c\"", {"a,", "c"}, true},  // the closing quote of a went missing
-        {"\"a\",b\",\"c\"", {"a", "b\"", "c"}, true},
+        // The closing quote of a went missing: a ran on over its comma into b.
+        {"\"a,\"b\",\"c\"", {"a", "b", "c"}, true},
+        {"\"a\",b\",\"c\"", {"a", "b", "c"}, true},  // the opening quote of b went missing
         {"\"a\"x\r\n", {"a"}, true},
         {"\"unterminated, still", {"unterminated, still"}, false},
+        // No text box holds more than MaxTextChars letters: a longer field is cut and is damage.
+        {quoted(std::string(MaxTextChars, 'x')), {std::string(MaxTextChars, 'x')}, false},
+        {quoted(std::string(MaxTextChars + 1, 'x')), {std::string(MaxTextChars, 'x')}, true},
+        {std::string(MaxTextChars * 5, 'x'), {std::string(MaxTextChars, 'x')}, true},
+        {quoted(std::string(MaxTextChars * 5, '\x80')) + ",\"b\"", {repeated("€", MaxTextChars), "b"}, true},
+        {quoted(repeated("å", MaxTextChars + 1)), {repeated("å", MaxTextChars)}, true},
     };
     for (const Case& c : cases) {
         const FieldFile read = parseFields(c.bytes, 52);
@@ -437,4 +462,23 @@ TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
         damaged.replace(at, bytes, v.substr(0, bytes));
         EXPECT_FALSE(load(damaged)) << "damage at " << at;
     }
+}
+
+// A save waits while another game in the folder saves, and takes its turn after it.
+TEST(FileLock, ASecondLockWaitsForTheFirst) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "HITLISTE.DAT";
+    auto first = std::make_unique<FileLock>(file);
+    ASSERT_TRUE(first->held());
+    std::atomic<bool> released{false};
+    std::thread other([&] {
+        FileLock second(file);
+        EXPECT_TRUE(second.held());
+        EXPECT_TRUE(released.load()) << "the second lock came while the first was held";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    released = true;
+    first.reset();
+    other.join();
+    EXPECT_TRUE(fs::exists(dir.path() / "HITLISTE.DAT.lock")) << "beside the file, which a save replaces";
 }

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <optional>
 
 #include "forms/hitliste.h"
 #include "highscores/lists.h"
+#include "highscores/record.h"
 #include "platform/runtime.h"
 #include "program/dates.h"
 #include "program/program.h"
@@ -11,11 +13,13 @@ namespace highscores {
 
 namespace {
 
-constexpr std::size_t FieldCount = 52;
 // One file, whatever the case of its name on disk: read under one spelling, written under
 // the other.
 constexpr const char* ReadName = "HitListe.dat";
 constexpr const char* WriteName = "HITLISTE.DAT";
+// Fields read beyond the record's 52, so that a field added in the middle can be found
+// and the fields after it put back in their places.
+constexpr std::size_t FieldsRead = 2 * FieldCount;
 
 bool isDate(game::Program& program, std::string_view text) {
     try {
@@ -24,6 +28,50 @@ bool isDate(game::Program& program, std::string_view text) {
     } catch (const game::UnreadableDate&) {
         return false;
     }
+}
+
+// The file's record, its fields in the places of their kinds.
+struct FileRecord {
+    plat::FieldFile::Status status = plat::FieldFile::Status::Read;
+    Record fields;
+    bool damaged = false;
+    std::string bytes;  // the damaged file as read, for its backup
+};
+
+FileRecord readRecord(game::Program& program, const std::filesystem::path& path) {
+    auto read = plat::readFields(path, FieldsRead);
+    FileRecord record;
+    record.status = read.status;
+    if (read.status != plat::FieldFile::Status::Read) return record;
+    auto placed = placeByKind(program, read.fields, read.firstLineFields);
+    record.fields = std::move(placed.fields);
+    record.damaged = read.damaged || placed.moved;
+    if (record.damaged) record.bytes = std::move(read.bytes);
+    // A list date that does not read after damage is the damage, not a changed date
+    // format: the list takes today's date rather than stopping the game at every start
+    // over a file it could mend.
+    if (record.damaged && !isDate(program, record.fields[FieldCount - 1])) record.fields[FieldCount - 1].clear();
+    return record;
+}
+
+// A damaged file is kept beside itself before the game goes on with what could be placed,
+// as the next save replaces it; the player is told, with both names. A save that meets
+// the damage this game has already told of (and kept) says nothing more. Throws when no
+// copy could be kept.
+enum class Tell { Always, WhenNew };
+void keepDamaged(game::Program& program, const std::filesystem::path& path, const FileRecord& record, Tell tell) {
+    const auto& t = texts::hitListeTexts(program.edition());
+    std::filesystem::path backup;
+    bool alreadyKept = false;
+    try {
+        backup = plat::keepBackup(path, record.bytes, &alreadyKept);
+    } catch (const plat::RuntimeError& e) {
+        throw plat::RuntimeError(plat::err::PathFileAccess,
+                                 t.damagedNoBackup + path.string() + "\n" + e.what() + t.damagedNoBackupTail);
+    }
+    if (alreadyKept && tell == Tell::WhenNew) return;
+    program.msgBox(t.damagedLead + path.string() + t.damagedBackup + backup.string() + t.damagedTail,
+                   plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -44,51 +92,40 @@ std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
 // A player who never finished a game has no file yet, and a file cut short keeps what it
 // has: both read as empty fields, and the next save writes the whole record. A file that
 // is there but cannot be opened, or is far too large to be ours, is left alone and
-// reported, since saving over it later would lose its lists. A damaged record is kept
-// beside the file before the game goes on with it, as the next save replaces the file.
+// reported, since saving over it later would lose its lists.
 void readHighScoreFile(forms::HitListeForm& h) {
     auto& program = h.program();
     const auto& t = texts::hitListeTexts(program.edition());
     const auto path = plat::resolveFile(program.services().currentDirectory(), ReadName);
     plat::removeStaleTempFiles(path);
-    std::vector<std::string> fields;
+    Record fields(FieldCount);
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        auto read = plat::readFields(path, FieldCount);
+        auto record = readRecord(program, path);
         using Status = plat::FieldFile::Status;
-        if (read.status == Status::NotReadable)
+        if (record.status == Status::NotReadable)
             throw plat::RuntimeError(plat::err::PathFileAccess, "Cannot read " + path.string());
-        if (read.status == Status::TooLarge)
+        if (record.status == Status::TooLarge)
             throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path.string() + t.tooLargeTail);
-        if (read.damaged) {
-            std::filesystem::path backup;
-            try {
-                backup = plat::keepBackup(path, read.damagedBytes);
-            } catch (const plat::RuntimeError& e) {
-                throw plat::RuntimeError(plat::err::PathFileAccess,
-                                         t.damagedNoBackup + path.string() + "\n" + e.what() + t.damagedNoBackupTail);
-            }
-            program.msgBox(t.damagedLead + path.string() + t.damagedBackup + backup.string() + t.damagedTail,
-                           plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
-        }
-        fields = std::move(read.fields);
-        fields.resize(FieldCount);
-        // A lost quote can shift a score or a name into the list date's place. That is the
-        // damage just told of, not a changed date format: the list takes today's date
-        // rather than stopping the game at every start over a file it could mend.
-        if (read.damaged && !isDate(program, fields[FieldCount - 1])) fields[FieldCount - 1].clear();
+        if (record.damaged) keepDamaged(program, path, record, Tell::Always);
+        fields = std::move(record.fields);
     }
-    fields.resize(FieldCount);
 
     auto boxes = recordBoxes(h);
     for (std::size_t i = 0; i < FieldCount; ++i) boxes[i]->setText(fields[i]);
     if (h.Datoen.text().empty()) h.Datoen.setText(game::todayText(program));
+    for (auto* b : boxes) h.knownRecord.push_back(b->text());
 }
 
+// Another game in the same folder (either edition) may have saved since this one read the
+// file. Under a lock that every save takes, the file is read again and this game's own
+// changes are made in it, so that whichever game ends last, every entry of both is kept.
+// A file that cannot be read again (gone, or no longer a file of ours) gets this game's
+// lists as they are, as the first save into an empty folder does.
 bool writeHighScoreFile(forms::HitListeForm& h) {
     auto& program = h.program();
-    std::vector<std::string> fields;
-    for (auto* b : recordBoxes(h)) fields.push_back(b->text());
+    Record ours;
+    for (auto* b : recordBoxes(h)) ours.push_back(b->text());
     // The file the next read will find, so that two names differing only in case can
     // never split the lists between them; a new file takes the written spelling.
     const auto dir = program.services().currentDirectory();
@@ -96,7 +133,17 @@ bool writeHighScoreFile(forms::HitListeForm& h) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) path = plat::resolveFile(dir, WriteName);
     try {
+        plat::FileLock lock(path);
+        Record fields = ours;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            auto now = readRecord(program, path);
+            if (now.status == plat::FieldFile::Status::Read) {
+                if (now.damaged) keepDamaged(program, path, now, Tell::WhenNew);
+                if (h.knownRecord.size() == FieldCount) fields = mergeRecords(program, h.knownRecord, ours, now.fields);
+            }
+        }
         plat::writeFieldsLine(path, fields);
+        h.knownRecord = std::move(ours);
         return true;
     } catch (const plat::RuntimeError& e) {
         const auto& t = texts::hitListeTexts(program.edition());

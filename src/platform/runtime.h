@@ -67,9 +67,13 @@ std::string localeShortDatePattern();
 // entry whose name matches, else dir / name (where a new file will be created).
 std::filesystem::path resolveFile(const std::filesystem::path& dir, const std::string& name);
 
+// The most characters a text box takes from the player (the name boxes' limit): no text
+// the game writes into a file of fields is longer, so a longer field is damage.
+constexpr std::size_t MaxTextChars = 32767;
+
 // The most a file of fields may hold to be read at all: far above the largest high-score
-// file the game can write (twenty names of a full text box each, every character taking
-// three bytes, come to about 2 MB), so that a file this large
+// file the game can write (52 fields of a full text box each, every character taking
+// three bytes, come to about 5 MB), so that a file this large
 // is not one of ours and is left alone instead of being read into memory.
 constexpr std::size_t MaxFieldFileBytes = std::size_t(64) << 20;
 
@@ -82,16 +86,20 @@ struct FieldFile {
     };
     Status status = Status::Read;
     std::vector<std::string> fields;
-    // A closing quote with text behind it, or a quote in an unquoted field: a quote went
-    // missing and the fields after it may have moved. The writer never makes such a file.
+    // How many of them stand on the first line: the writer puts a whole record on one.
+    std::size_t firstLineFields = 0;
+    // A closing quote with text behind it, a quote in an unquoted field, or a field longer
+    // than MaxTextChars (cut to that length): a quote went missing, the fields after it
+    // may have moved, or the file is not one the game wrote.
     bool damaged = false;
-    // The file's bytes as read, kept only when it is damaged, to be saved beside it.
-    std::string damagedBytes;
+    // The file's bytes as read, to be kept beside it when its fields turn out damaged.
+    std::string bytes;
 };
 
 // Sequential input of quoted, comma-separated fields: reads the first `count` fields of
 // the file (across lines), possibly fewer. Each field that is not valid UTF-8 is read as
-// Windows-1252; a letter cut off by the end of the file is dropped.
+// Windows-1252; a letter cut off by the end of the file is dropped; a field is cut to
+// MaxTextChars characters, so that what is built stays as small as what the game writes.
 FieldFile readFields(const std::filesystem::path& file, std::size_t count);
 // The same for bytes already in memory (the file reader's core, also run by the fuzzer).
 FieldFile parseFields(std::string_view bytes, std::size_t count);
@@ -103,8 +111,27 @@ void writeFieldsLine(const std::filesystem::path& file, const std::vector<std::s
 std::vector<std::string> splitFields(std::string_view text, std::size_t count = SIZE_MAX);
 // Keeps a copy of the bytes beside the file under a name no file has yet
 // ("NAME.bak", "NAME.bak2", ...) and returns that name; never replaces an existing file.
+// A backup that already holds exactly these bytes is the copy: `alreadyKept` says so.
 // Throws RuntimeError when no copy could be written.
-std::filesystem::path keepBackup(const std::filesystem::path& file, std::string_view bytes);
+std::filesystem::path keepBackup(const std::filesystem::path& file, std::string_view bytes,
+                                 bool* alreadyKept = nullptr);
+// An exclusive lock on a file that other games in the folder may save at the same time,
+// held until the object goes: a lock file beside it (NAME.lock), since the save's rename
+// gives the file itself a new inode. Waits at most a few seconds for another game's save;
+// where no lock can be had (a read-only folder, a game that hangs in its save) the save
+// goes on without it rather than hang.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 // Removes the temporary files a save of this file left behind when the program that
 // made them died before the rename.
 void removeStaleTempFiles(const std::filesystem::path& file);

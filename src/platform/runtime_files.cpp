@@ -1,6 +1,7 @@
 // Files of quoted, comma-separated fields, and finding a file whose name was written in
 // another case, as the platform the game was made for never told the two apart.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -104,6 +105,20 @@ std::string_view withoutCutOffLetter(std::string_view s) {
         break;
     }
     return s;
+}
+
+// Cuts UTF-8 text to at most `letters` code points; says whether anything was cut.
+bool cutToLetters(std::string& text, std::size_t letters) {
+    if (text.size() <= letters) return false;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == letters) {
+            text.resize(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -214,24 +229,45 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
     syncFolder(folderOf(target));
 }
 
-// Splits the fields and notes the marks of a lost quote. Stops after `count` fields, so
-// that a huge file costs no more than the bytes it is made of.
-std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged) {
+// The most bytes of one field that are kept: MaxTextChars letters of up to four bytes.
+constexpr std::size_t MaxFieldBytes = MaxTextChars * 4;
+
+// Adds a piece of a field up to MaxFieldBytes and notes when some of it is left out.
+void appendCapped(std::string& field, std::string_view piece, bool& overlong) {
+    const std::size_t room = MaxFieldBytes - std::min(field.size(), MaxFieldBytes);
+    if (piece.size() > room) {
+        overlong = true;
+        piece = piece.substr(0, room);
+    }
+    field.append(piece);
+}
+
+// Splits the fields and notes the marks of a lost quote. Stops after `count` fields and
+// keeps at most MaxFieldBytes of each, so that a huge file costs no more than the bytes
+// it is made of, and builds no more than the game could have written.
+std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged, std::size_t& firstLineFields) {
     std::vector<std::string> fields;
+    firstLineFields = SIZE_MAX;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    if (n == 0 || count == 0) return fields;
+    if (n == 0 || count == 0) {
+        firstLineFields = 0;
+        return fields;
+    }
     for (;;) {
         while (i < n && isBlank(text[i])) ++i;
         std::string field;
+        bool overlong = false;
         if (i < n && text[i] == '"') {
             // Inside quotes commas and line ends are text, and a doubled quote is one quote.
-            for (++i; i < n; ++i) {
-                if (text[i] != '"') {
-                    field += text[i];
-                } else if (i + 1 < n && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
+            for (++i; i < n;) {
+                const std::size_t quote = std::min(text.find('"', i), n);
+                appendCapped(field, text.substr(i, quote - i), overlong);
+                i = quote;
+                if (i == n) break;
+                if (i + 1 < n && text[i + 1] == '"') {
+                    appendCapped(field, "\"", overlong);
+                    i += 2;
                 } else {
                     ++i;
                     break;
@@ -239,17 +275,43 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             }
             // Whatever stands between the closing quote and the separator is not part of
             // it; the writer never puts anything there, so text there means the quote that
-            // closed the field was meant to open the next one.
-            for (; i < n && text[i] != ',' && !isLineEnd(text[i]); ++i)
-                if (!isBlank(text[i])) damaged = true;
+            // closed the field was meant to open the next one: the field lost its closing
+            // quote and ran on over its comma into the next. Where that comma is, the two
+            // are parted again.
+            const std::size_t after = i;
+            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
+            std::string_view rest = text.substr(after, i - after);
+            while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+            while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+            if (!rest.empty()) {
+                damaged = true;
+                const std::size_t comma = field.rfind(',');
+                if (comma != std::string::npos && fields.size() + 2 <= count) {
+                    if (rest.ends_with('"')) rest.remove_suffix(1);
+                    std::string next;
+                    appendCapped(next, rest, overlong);
+                    field.resize(comma);
+                    fields.push_back(std::move(field));
+                    field = std::move(next);
+                }
+            }
         } else {
             const std::size_t start = i;
             while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
             std::string_view raw = text.substr(start, i - start);
             while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
-            // The writer quotes every field, so a quote here is one whose partner is lost.
-            if (raw.find('"') != std::string_view::npos) damaged = true;
-            field = raw;
+            // The writer quotes every field, so a quote here is one whose partner is lost:
+            // at the end of the field, the one that opened it.
+            if (raw.find('"') != std::string_view::npos) {
+                damaged = true;
+                if (raw.find('"') == raw.size() - 1) raw.remove_suffix(1);
+            }
+            appendCapped(field, raw, overlong);
+        }
+        // A field longer than any text box holds was not written by the game.
+        if (overlong) {
+            damaged = true;
+            field.erase(withoutCutOffLetter(field).size());
         }
         fields.push_back(std::move(field));
         if (i >= n || fields.size() == count) break;
@@ -257,10 +319,12 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             ++i;  // a comma is always followed by a field, even an empty one at the end
             continue;
         }
+        if (firstLineFields == SIZE_MAX) firstLineFields = fields.size();
         if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         ++i;
         if (i >= n) break;  // the line end of the last line starts no field
     }
+    firstLineFields = std::min(firstLineFields, fields.size());
     return fields;
 }
 
@@ -301,10 +365,26 @@ FieldFile::Status readBounded(const fs::path& file, std::string& bytes) {
     return status;
 }
 
-// Whether a regular file holds these bytes and nothing else.
+// Whether a regular file holds these bytes and nothing else. Compared piece by piece, so
+// that a large backup is never held in memory beside the file it copies.
 bool holdsExactly(const fs::path& file, std::string_view bytes) {
-    std::string held;
-    return readBounded(file, held) == FieldFile::Status::Read && held == bytes;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) == bytes.size();
+    std::string piece(std::size_t(1) << 20, '\0');
+    while (same) {
+        const ssize_t r = ::read(fd, piece.data(), piece.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            same = r == 0 && bytes.empty();
+            break;
+        }
+        same = bytes.substr(0, std::size_t(r)) == std::string_view(piece.data(), std::size_t(r));
+        bytes.remove_prefix(std::min(bytes.size(), std::size_t(r)));
+    }
+    ::close(fd);
+    return same;
 }
 
 }  // namespace
@@ -324,16 +404,26 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
 
 std::vector<std::string> splitFields(std::string_view text, std::size_t count) {
     bool damaged = false;
-    return split(text, count, damaged);
+    std::size_t firstLine = 0;
+    return split(text, count, damaged, firstLine);
 }
 
 FieldFile parseFields(std::string_view bytes, std::size_t count) {
     FieldFile result;
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    result.fields = split(withoutCutOffLetter(bytes), count, result.damaged);
+    result.fields = split(withoutCutOffLetter(bytes), count, result.damaged, result.firstLineFields);
     // Decided field by field: one old-style name must not turn every other into mojibake.
-    for (auto& field : result.fields)
-        if (!isValidUtf8(field)) field = windows1252ToUtf8(field);
+    for (auto& field : result.fields) {
+        if (!isValidUtf8(field)) {
+            // A byte of the old code page is one letter.
+            if (field.size() > MaxTextChars) {
+                field.resize(MaxTextChars);
+                result.damaged = true;
+            }
+            field = windows1252ToUtf8(field);
+        }
+        if (cutToLetters(field, MaxTextChars)) result.damaged = true;
+    }
     return result;
 }
 
@@ -346,19 +436,28 @@ FieldFile readFields(const fs::path& file, std::size_t count) {
         return refused;
     }
     FieldFile result = parseFields(bytes, count);
-    if (result.damaged) result.damagedBytes = std::move(bytes);
+    result.bytes = std::move(bytes);
     return result;
 }
 
-fs::path keepBackup(const fs::path& file, std::string_view bytes) {
+fs::path keepBackup(const fs::path& file, std::string_view bytes, bool* alreadyKept) {
+    if (alreadyKept) *alreadyKept = false;
     for (int k = 1; k <= 999; ++k) {
         fs::path backup = file;
         backup += k == 1 ? std::string(".bak") : ".bak" + std::to_string(k);
         const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        // A file left damaged is met again at the next start: its copy is kept once.
-        if (fd < 0 && errno == EEXIST && holdsExactly(backup, bytes)) return backup;
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) failToWrite(backup, errno);
+        // Taken at once: looking into an existing backup sets errno again, and a backup the
+        // player cannot read (another user's, a dangling link) only means the next name.
+        const int openError = fd < 0 ? errno : 0;
+        if (openError == EEXIST) {
+            // A file left damaged is met again at the next start: its copy is kept once.
+            if (holdsExactly(backup, bytes)) {
+                if (alreadyKept) *alreadyKept = true;
+                return backup;
+            }
+            continue;
+        }
+        if (fd < 0) failToWrite(backup, openError);
         int error = 0;
         if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
         if (::close(fd) != 0 && !error) error = errno;
@@ -370,6 +469,32 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes) {
         return backup;
     }
     failToWrite(file.string() + ".bak", EEXIST);
+}
+
+FileLock::FileLock(const fs::path& file) {
+    fs::path lockFile;
+    try {
+        lockFile = writeTarget(file);
+    } catch (const RuntimeError&) {
+        return;  // a link loop: the save will tell of it
+    }
+    lockFile += ".lock";
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Another user's lock file may be one this user can only read; a lock needs no more.
+    if (fd_ < 0) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd_ < 0) return;
+    // A save takes milliseconds: a lock held far longer belongs to a game that hangs.
+    for (int tries = 0; tries < 500; ++tries) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        ::usleep(10000);
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
 void removeStaleTempFiles(const fs::path& file) {

@@ -1,0 +1,209 @@
+// Two games in one folder, of either edition, share the high-score file: whichever saves
+// last, every entry of both is kept, each list keeping its best ten by the entry rule.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "highscores/lists.h"
+#include "support/highscore_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Services whose current directory is a folder that several games share.
+class InFolder : public FakeServices {
+public:
+    explicit InFolder(fs::path folder) : folder_(std::move(folder)) {}
+    fs::path currentDirectory() override { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+// One player's game, from its start to its end.
+class Game {
+public:
+    Game(const fs::path& folder, texts::Edition edition, std::string name)
+        : services_(folder), program_(services_, edition), name_(std::move(name)) {}
+
+    void start() { startGame(program_, name_); }
+    void soundOn() { program_.toolbarClick(program_.VEXLO().Toolbar1.button("Lydpå")); }
+    // The one-player game to its end: every row but the one-pair row holds 0, and the
+    // pair scored last makes the total, which the turn close enters into the lists.
+    void finishWith(int total) {
+        auto& v = program_.VEXLO();
+        for (std::size_t row = 0; row < 20; ++row)
+            if (row != 6) {
+                v.rowScoreBoxes()[row]->setText("0");
+                v.rowButtons()[row]->setVisible(false);
+            }
+        v.FirstPair = total;
+        v.Picture1.setVisible(false);
+        auto& pair = *v.rowButtons()[6];
+        pair.setVisible(true);
+        pair.setEnabled(true);
+        program_.click(pair);
+        ASSERT_EQ(v.Text23.text(), std::to_string(total));
+    }
+    void quit() {
+        program_.toolbarClick(program_.VEXLO().Toolbar1.button("Avslutt"));
+        EXPECT_TRUE(program_.ended());
+    }
+    // "Liste", then "Nullstill" answered Yes.
+    void resetLists() {
+        program_.toolbarClick(program_.VEXLO().Toolbar1.button("Liste"));
+        services_.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
+        program_.click(program_.HitListe().Command2);
+    }
+    void setDay(int day) { services_.clock.day = day; }
+    const std::vector<plat::MessageBoxRequest>& messages() const { return services_.messages; }
+
+private:
+    InFolder services_;
+    game::Program program_;
+    std::string name_;
+};
+
+// Ten all-time rows from 500 down to 50, and one row in today's list.
+std::map<int, std::string> storedLists() {
+    std::map<int, std::string> f;
+    for (int row = 1; row <= 10; ++row) {
+        f[field::tid(row)] = plat::formatDate({2026, row % 9 + 1, 1}, "%d.%m.%Y");
+        f[field::navn(row)] = std::string("A") + std::to_string(row);
+        f[field::sum(row)] = std::to_string(550 - 50 * row);
+    }
+    f[field::dagensNavn(1)] = "Ola";
+    f[field::dagensSum(1)] = "200";
+    f[field::Datoen] = "12.12.2026";
+    return f;
+}
+
+// Kari's 275 and Nils's 325 both enter both lists, which order the saves come in: the two
+// lowest all-time rows fall off, and Kari's sound switch, the only one pressed, stays on.
+std::map<int, std::string> expectedLists() {
+    auto f = storedLists();
+    const std::pair<std::string, int> allTime[10] = {{"A1", 500},   {"A2", 450}, {"A3", 400},   {"A4", 350},
+                                                     {"Nils", 325}, {"A5", 300}, {"Kari", 275}, {"A6", 250},
+                                                     {"A7", 200},   {"A8", 150}};
+    const auto stored = storedLists();
+    for (int row = 1; row <= 10; ++row) {
+        const auto& [name, score] = allTime[row - 1];
+        f[field::navn(row)] = name;
+        f[field::sum(row)] = std::to_string(score);
+        f[field::tid(row)] = name.starts_with('A') ? stored.at(field::tid(std::stoi(name.substr(1)))) : "12.12.2026";
+    }
+    f[field::dagensNavn(1)] = "Nils";
+    f[field::dagensSum(1)] = "325";
+    f[field::dagensNavn(2)] = "Kari";
+    f[field::dagensSum(2)] = "275";
+    f[field::dagensNavn(3)] = "Ola";
+    f[field::dagensSum(3)] = "200";
+    f[field::Lyd] = "Lyd";
+    return f;
+}
+
+enum class Order {
+    OneAfterTheOther,
+    AtOnceFirstEndsFirst,
+    AtOnceLastEndsFirst,
+};
+
+TEST(TwoGamesInOneFolder, KeepEveryEntryOfBothInEitherEditionWhicheverEndsLast) {
+    using texts::Edition;
+    for (auto order : {Order::OneAfterTheOther, Order::AtOnceFirstEndsFirst, Order::AtOnceLastEndsFirst})
+        for (auto first : {Edition::Norwegian, Edition::English})
+            for (auto second : {Edition::Norwegian, Edition::English}) {
+                SCOPED_TRACE(testing::Message()
+                             << "order " << int(order) << ", editions " << int(first) << " then " << int(second));
+                TempDir folder;
+                folder.write("HITLISTE.DAT", recordLine(storedLists()));
+                Game kari(folder.path(), first, "Kari"), nils(folder.path(), second, "Nils");
+                kari.start();
+                kari.soundOn();
+                if (order == Order::OneAfterTheOther) {
+                    kari.finishWith(275);
+                    kari.quit();
+                    nils.start();
+                    nils.finishWith(325);
+                    nils.quit();
+                } else {
+                    nils.start();
+                    kari.finishWith(275);
+                    nils.finishWith(325);
+                    if (order == Order::AtOnceFirstEndsFirst) {
+                        kari.quit();
+                        nils.quit();
+                    } else {
+                        nils.quit();
+                        kari.quit();
+                    }
+                }
+                EXPECT_EQ(folder.read("HITLISTE.DAT"), recordLine(expectedLists()));
+                EXPECT_TRUE(kari.messages().empty());
+                EXPECT_TRUE(nils.messages().empty());
+            }
+}
+
+// A reset in one game deletes the lists its player saw; a score the other game made
+// meanwhile stays, whichever saves last.
+TEST(TwoGamesInOneFolder, AResetDeletesWhatItsPlayerSawAndKeepsTheOtherGamesNewScore) {
+    for (bool resetSavedFirst : {true, false}) {
+        SCOPED_TRACE(resetSavedFirst ? "the reset saved first" : "the reset saved last");
+        TempDir folder;
+        folder.write("HITLISTE.DAT", recordLine(storedLists()));
+        Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+        Game nils(folder.path(), texts::Edition::English, "Nils");
+        kari.start();
+        nils.start();
+        kari.resetLists();
+        nils.finishWith(325);
+        if (resetSavedFirst) kari.quit();
+        nils.quit();
+        if (!resetSavedFirst) kari.quit();
+        EXPECT_EQ(folder.read("HITLISTE.DAT"), recordLine({{field::tid(1), "12.12.2026"},
+                                                           {field::navn(1), "Nils"},
+                                                           {field::sum(1), "325"},
+                                                           {field::dagensNavn(1), "Nils"},
+                                                           {field::dagensSum(1), "325"},
+                                                           {field::Datoen, "12.12.2026"}}));
+    }
+}
+
+// A game whose score went into the day before's list, still open past midnight, keeps its
+// all-time entry; today's list is the one of the later list date, as the next start would
+// leave it.
+TEST(TwoGamesInOneFolder, TodaysListIsTheLaterDaysWhicheverSavesLast) {
+    for (bool yesterdaysSavesFirst : {true, false}) {
+        SCOPED_TRACE(yesterdaysSavesFirst ? "yesterday's game saved first" : "yesterday's game saved last");
+        TempDir folder;
+        auto stored = storedLists();
+        stored[field::Datoen] = "11.12.2026";
+        folder.write("HITLISTE.DAT", recordLine(stored));
+        Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+        Game nils(folder.path(), texts::Edition::Norwegian, "Nils");
+        kari.setDay(11);
+        kari.start();
+        kari.finishWith(275);
+        kari.setDay(12);
+        nils.start();
+        nils.finishWith(325);
+        if (yesterdaysSavesFirst) kari.quit();
+        nils.quit();
+        if (!yesterdaysSavesFirst) kari.quit();
+
+        const auto fields = fieldsOf(folder.read("HITLISTE.DAT"));
+        auto expected = expectedLists();
+        expected[field::tid(7)] = "11.12.2026";  // Kari's row, entered the day before
+        for (int n = field::tid(1); n <= field::sum(10); ++n)
+            EXPECT_EQ(fields[std::size_t(n - 1)], expected.at(n)) << n;
+        EXPECT_EQ(fields[field::dagensNavn(1) - 1], "Nils");
+        EXPECT_EQ(fields[field::dagensSum(1) - 1], "325");
+        EXPECT_EQ(fields[field::dagensNavn(2) - 1], "");
+        EXPECT_EQ(fields[field::Datoen - 1], "12.12.2026");
+    }
+}
+
+}  // namespace
