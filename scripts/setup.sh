@@ -53,7 +53,8 @@ plenta_show_build() {
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
     case "$line" in
-      "[0/"*"] Re-checking globbed directories..." | "ninja: no work to do.") ;;
+      # CMake's own progress, when a new or removed source file makes it configure again.
+      "[0/"*"] Re-checking globbed directories..." | "ninja: no work to do." | "-- "*) ;;
       "["[0-9]*/[0-9]*"] "*)
         steps=$((steps + 1))
         if [ -t 1 ]; then
