@@ -571,16 +571,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Services whose current directory is a given folder.
-class InFolder : public FakeServices {
-public:
-    explicit InFolder(fs::path folder) : folder_(std::move(folder)) {}
-    fs::path currentDirectory() override { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
 // A damaged file beside a HITLISTE.DAT.bak the player cannot use: the game starts, keeps
 // its copy as HITLISTE.DAT.bak2 and names it. Run as the user the test is about; returns
 // what went wrong, or nothing.

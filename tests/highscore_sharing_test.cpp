@@ -13,16 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Services whose current directory is a folder that several games share.
-class InFolder : public FakeServices {
-public:
-    explicit InFolder(fs::path folder) : folder_(std::move(folder)) {}
-    fs::path currentDirectory() override { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
 // One player's game, from its start to its end.
 class Game {
 public:

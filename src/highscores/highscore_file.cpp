@@ -21,15 +21,6 @@ constexpr const char* WriteName = "HITLISTE.DAT";
 // and the fields after it put back in their places.
 constexpr std::size_t FieldsRead = 2 * FieldCount;
 
-bool isDate(game::Program& program, std::string_view text) {
-    try {
-        game::readDate(program, text);
-        return true;
-    } catch (const game::UnreadableDate&) {
-        return false;
-    }
-}
-
 // The file's record, its fields in the places of their kinds.
 struct FileRecord {
     plat::FieldFile::Status status = plat::FieldFile::Status::Read;
@@ -50,7 +41,8 @@ FileRecord readRecord(game::Program& program, const std::filesystem::path& path)
     // A list date that does not read after damage is the damage, not a changed date
     // format: the list takes today's date rather than stopping the game at every start
     // over a file it could mend.
-    if (record.damaged && !isDate(program, record.fields[FieldCount - 1])) record.fields[FieldCount - 1].clear();
+    if (record.damaged && !game::readsAsDate(program, record.fields[FieldCount - 1]))
+        record.fields[FieldCount - 1].clear();
     return record;
 }
 

@@ -33,15 +33,6 @@ struct Looks {
     bool word = false;
 };
 
-bool isDate(game::Program& program, std::string_view text) {
-    try {
-        game::readDate(program, text);
-        return true;
-    } catch (const game::UnreadableDate&) {
-        return false;
-    }
-}
-
 // A date written under another short-date format (the machine's locale changed since)
 // does not read back, but still looks like one: two or three groups of digits between
 // separators. Dates of the all-time list are only shown, so such a one is kept.
@@ -65,7 +56,7 @@ Looks look(game::Program& program, const std::string& text) {
     l.number = plat::IsNumeric(text);
     l.sound = text == "Lyd" || text == "IkkeLyd";
     if (!l.number && !l.sound && text.size() <= 32) {
-        l.date = isDate(program, text);
+        l.date = game::readsAsDate(program, text);
         l.dateLike = l.date || looksLikeDate(text);
         l.word = !l.dateLike;
     }

@@ -19,4 +19,8 @@ plat::Date readDate(Program& program, std::string_view text) {
     throw UnreadableDate(std::string(text));
 }
 
+bool readsAsDate(Program& program, std::string_view text) {
+    return plat::parseDate(text, program.services().shortDatePattern()).has_value();
+}
+
 }  // namespace game

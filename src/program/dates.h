@@ -28,4 +28,7 @@ std::string timeText(Program& program);
 // A short-date text read back as a day; throws UnreadableDate when it is none.
 plat::Date readDate(Program& program, std::string_view text);
 
+// Whether a text reads back as a day in the machine's short-date format.
+bool readsAsDate(Program& program, std::string_view text);
+
 }  // namespace game

@@ -83,4 +83,15 @@ private:
     std::uint64_t state_ = 12345;
 };
 
+// Services whose current directory is a given folder, such as one that several games
+// share, in place of a temporary one of their own.
+class InFolder : public FakeServices {
+public:
+    explicit InFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path currentDirectory() override { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 }  // namespace testing_support
