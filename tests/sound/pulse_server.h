@@ -196,18 +196,22 @@ public:
 
     // Waits until the monitor delivers: a sink that ran ahead of the clock before the
     // recorder came first plays out what it rendered, and the recording starts after.
-    // The time of the recording is told only by blocks handed over from then on, once
-    // the monitor keeps pace with the clock.
+    // Waits until the monitor delivers, and then for it to settle: the sink hands over
+    // what it rendered ahead before the recorder came, and renegotiates its pace with
+    // the streams for a moment. The time of the recording is told only by the blocks
+    // handed over after that.
     bool waitForSound(std::chrono::milliseconds limit) {
         const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            if (delivered_ > kRate / 2) {
-                timeFrom_ = delivered_.load();
-                return true;
+        auto delivered = [this, until](long samples) {
+            while (std::chrono::steady_clock::now() < until) {
+                if (delivered_ >= samples) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+            return false;
+        };
+        if (!delivered(kRate)) return false;
+        timeFrom_ = delivered_.load();
+        return delivered(timeFrom_ + kRate / 2);
     }
 
     void stop() {

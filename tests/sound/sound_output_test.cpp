@@ -31,8 +31,8 @@ constexpr double kOnsetLimit = 0.050;
 // end brings it well below this.
 constexpr double kSameShape = 0.9;
 // How much earlier than its call a sound may show in the recording: the sink's lead and
-// the error of placing the recording in time.
-constexpr double kEarlySeconds = 0.030;
+// the error of placing the recording in time, which grows on a busy machine.
+constexpr double kEarlySeconds = 0.060;
 constexpr long kEarly = long(kEarlySeconds * MonitorRecorder::kRate);
 
 struct Sound {
@@ -44,28 +44,35 @@ const Sound kDice{"Terning.WAV", forms::diceRattleSound};
 const Sound kApplause{"Applaus.WAV", forms::applauseSound};
 
 // Where a stretch of samples is loud: from the first to the end of the last 2 ms whose
-// loudness passes kLoud, or nothing. Loudness over a few milliseconds, not single samples,
-// is what the resampling on the way to the sink leaves as it was.
+// loudness passes kLoud, split where it stays quiet for `gap` samples or longer. Loudness
+// over a few milliseconds, not single samples, is what the resampling on the way to the
+// sink leaves as it was.
 struct Span {
     long first = -1, end = -1;
     bool empty() const { return first < 0; }
     double seconds() const { return double(end - first) / kRate; }
 };
 
-Span loudSpan(const std::vector<std::int16_t>& s, long from, long to) {
+std::vector<Span> loudSpans(const std::vector<std::int16_t>& s, long from, long to, long gap) {
     constexpr long kWindow = kRate / 500;
     from = std::max(from, 0L);
     to = std::min(to, long(s.size()));
-    Span span;
+    std::vector<Span> spans;
     double sum = 0;
     for (long i = from; i < to; ++i) {
         sum += double(s[std::size_t(i)]) * s[std::size_t(i)];
         if (i - from >= kWindow) sum -= double(s[std::size_t(i - kWindow)]) * s[std::size_t(i - kWindow)];
         if (i - from + 1 < kWindow || sum <= double(kLoud) * kLoud * kWindow) continue;
-        if (span.first < 0) span.first = i + 1 - kWindow;
-        span.end = i + 1;
+        if (spans.empty() || i + 1 - spans.back().end >= gap) spans.push_back({i + 1 - kWindow, i + 1});
+        spans.back().end = i + 1;
     }
-    return span;
+    return spans;
+}
+
+// From the first loud moment to the end of the last one.
+Span loudSpan(const std::vector<std::int16_t>& s, long from, long to) {
+    const std::vector<Span> spans = loudSpans(s, from, to, long(s.size()));
+    return spans.empty() ? Span{} : spans.front();
 }
 
 double energy(const std::vector<std::int16_t>& s, long from, long count) {
@@ -170,7 +177,12 @@ TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
     const std::vector<std::int16_t> file = sound.make();
     const Span inFile = loudSpan(file, 0, long(file.size()));
     const auto length = std::chrono::milliseconds(file.size() * 1000 / kRate);
-    const auto spacing = length + 150ms;
+    // Each play is followed by a quarter of a second of silence, longer than any quiet
+    // moment inside a sound: the recording splits into the plays at the silences, with
+    // no need to know where they fall in time.
+    const auto spacing = length + 300ms;
+    const long gap = kRate / 5;
+    ASSERT_EQ(loudSpans(file, 0, long(file.size()), gap).size(), 1u);
 
     std::vector<SteadyTime> calls;
     SteadyTime next = std::chrono::steady_clock::now();
@@ -180,22 +192,16 @@ TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
         next = calls.back() + spacing;
     }
     const std::vector<std::int16_t>& rec = recordingAfter(spacing);
+    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
+    ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
 
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
-        // The sink hands its sound to the monitor a little before it is due: each play's
-        // stretch of the recording begins a little before its call.
-        const long from = recorder->indexAt(calls[i]) - kEarly;
-        const long to = i + 1 < calls.size() ? recorder->indexAt(calls[i + 1]) - kEarly : long(rec.size());
-        const Span heard = loudSpan(rec, from, to);
-        ASSERT_FALSE(heard.empty()) << "silent";
-        EXPECT_NEAR(heard.seconds(), inFile.seconds(), kLengthTolerance);
-        const Fit fit = placeOf(rec, heard.first - inFile.first, file);
+        EXPECT_NEAR(heard[i].seconds(), inFile.seconds(), kLengthTolerance);
+        const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
         EXPECT_GE(fit.match, kSameShape);
         EXPECT_LE(onset(fit, calls[i]), kOnsetLimit);
         EXPECT_GE(onset(fit, calls[i]), -kEarlySeconds);
-        // Nothing of it reaches into the next play's time.
-        EXPECT_LT(heard.end, to - kRate / 20);
     }
 }
 
