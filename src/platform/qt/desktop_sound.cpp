@@ -5,6 +5,7 @@
 #include <alsa/asoundlib.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -83,6 +84,12 @@ public:
         auto sound = std::make_unique<Sound>();
         sound->data.assign(buffer, buffer + length - length % pa_frame_size(&format));
         SDL_FreeWAV(buffer);
+        // A little silence after the sound: a server that plays in blocks (PipeWire's)
+        // drops the last, unfinished block of a stream that runs dry.
+        const std::size_t soundEnd = sound->data.size();
+        sound->data.resize(soundEnd + pa_usec_to_bytes(50000, &format));
+        std::fill(sound->data.begin() + std::ptrdiff_t(soundEnd), sound->data.end(),
+                  std::uint8_t(format.format == PA_SAMPLE_U8 ? 0x80 : 0));
 
         pa_channel_map channels;
         pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_DEFAULT);
