@@ -248,15 +248,16 @@ private:
         }
     }
 
-    // The moment of the first sample as the blocks handed over within two seconds of the
+    // The moment of the first sample as the blocks handed over within 0.3 s of the
     // given moment tell it (all blocks for a moment below zero). Nearly every block comes
     // a little late, now and then one comes early: a low share of them, not the very
-    // lowest, tells the moment.
+    // lowest, tells the moment. Only blocks close by are asked: on a busy machine the
+    // recording's clock slips now and then against the steady clock.
     double startNear(double at) const {
         std::vector<double> near, all;
         for (const auto& [when, start] : starts_) {
             all.push_back(start);
-            if (at < 0 || std::abs(when - at) < 2.0) near.push_back(start);
+            if (at < 0 || std::abs(when - at) < 0.3) near.push_back(start);
         }
         std::vector<double>& use = near.size() >= 20 ? near : all;
         if (use.empty()) return 0;
