@@ -5,12 +5,13 @@ set -euo pipefail
 
 PLENTA_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev libgl-dev libsdl2-mixer-dev libpulse-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine
 )
-# What only the tests need besides: the formatter version whose layout the suite checks.
-PLENTA_TEST_PACKAGES=(clang-format-14)
+# What only the tests need besides: the formatter version whose layout the suite checks,
+# and a PulseAudio server for the sound output's test to play into.
+PLENTA_TEST_PACKAGES=(clang-format-14 pulseaudio)
 
 # The logs of the package install and of the builds, beside the builds themselves.
 PLENTA_LOGS="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build"

@@ -1,36 +1,14 @@
 #include "platform/qt/qt_services.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QUrl>
 #include <chrono>
-#include <cstdio>
 
 namespace platqt {
 
 namespace {
-
-// Qt's sound backend warns on stderr, several times over, when it finds no sound
-// server: while we look for a device, its chatter is dropped, and the player gets
-// one plain line instead.
-void dropChatter(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-bool soundDeviceFound() {
-    const QtMessageHandler previous = qInstallMessageHandler(dropChatter);
-    const bool found = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(previous);
-    if (!found)
-        std::fprintf(stderr, "%s: no sound device found, playing without sound.\n",
-                     qPrintable(QCoreApplication::applicationName()));
-    return found;
-}
 
 // A Qt date or time format as a strftime pattern. Time zones are left out, and so are
 // parentheses or blanks left empty by them.
@@ -104,33 +82,7 @@ std::string shortDatePatternOf(const QLocale& locale) {
 
 std::string timePatternOf(const QLocale& locale) { return strftimePattern(locale.timeFormat(QLocale::LongFormat)); }
 
-QtSound::QtSound() = default;
-QtSound::~QtSound() = default;
-
-void QtSound::open(const void* player, const std::filesystem::path& file) {
-    effects_.erase(player);
-    if (!deviceFound_) deviceFound_ = soundDeviceFound();
-    if (!*deviceFound_) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    effects_[player] = std::move(effect);
-}
-
-void QtSound::play(const void* player) {
-    auto it = effects_.find(player);
-    if (it != effects_.end()) it->second->play();
-}
-
-void QtSound::close(const void* player) {
-    auto it = effects_.find(player);
-    if (it == effects_.end()) return;
-    it->second->stop();
-    effects_.erase(it);
-}
-
-QtServices::QtServices() { seedRandom(0); }
+QtServices::QtServices() : sound_(QCoreApplication::applicationName().toStdString()) { seedRandom(0); }
 
 plat::DateTime QtServices::now() {
     const QDateTime t = QDateTime::currentDateTime();

@@ -1,37 +1,16 @@
 #pragma once
 // The outside world as a Linux desktop provides it: the system clock, a Mersenne
-// Twister, Qt's message boxes and sound effects, the process's current directory.
-// Create it after the QApplication and let it go before.
+// Twister, Qt's message boxes, sound on the desktop's sound server, the process's
+// current directory. Create it after the QApplication (whose name the sound output
+// takes) and let it go before.
 #include <QLocale>
 #include <QString>
-#include <memory>
-#include <optional>
 #include <random>
-#include <unordered_map>
 
+#include "platform/qt/desktop_sound.h"
 #include "platform/services.h"
 
-class QSoundEffect;
-
 namespace platqt {
-
-// Wave files through QSoundEffect, one per player. A missing file or no sound device
-// is silence: the game plays on without a word.
-class QtSound : public plat::SoundOutput {
-public:
-    QtSound();
-    ~QtSound() override;
-    void open(const void* player, const std::filesystem::path& file) override;
-    void play(const void* player) override;
-    // A sound effect starts from the beginning every time it plays.
-    void rewind(const void*) override {}
-    void close(const void* player) override;
-
-private:
-    // Looked for once, when the first sound is opened.
-    std::optional<bool> deviceFound_;
-    std::unordered_map<const void*, std::unique_ptr<QSoundEffect>> effects_;
-};
 
 // The locale of the user's dates and times: LC_ALL, else LC_TIME, else LANG, as the C
 // library takes them; the C locale when none names a locale Qt knows.
@@ -62,7 +41,7 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    QtSound sound_;
+    DesktopSound sound_;
     QString ok_, yes_, no_;
 };
 

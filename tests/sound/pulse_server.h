@@ -1,0 +1,283 @@
+#pragma once
+// A PulseAudio server of the test's own, with one null sink whose monitor a recorder
+// listens to: what the game's sound output sends to it can be heard and measured. The
+// server lives in a temporary directory and is stopped with its owner, or with the test
+// process if that dies first.
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/fake_services.h"
+
+namespace testing_support {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+class PrivatePulseServer {
+public:
+    PrivatePulseServer() {
+        socket_ = (dir_.path() / "native").string();
+        if (!start()) return;
+        // The server is up once a client can reach the sink's monitor.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limit) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                why_ = "pulseaudio stopped at start: " + lastLogLine();
+                return;
+            }
+            // A small fragment, as the recorder's: with the default one the sink would run
+            // two seconds ahead of the clock from here on.
+            const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+            pa_buffer_attr attr{};
+            attr.maxlength = std::uint32_t(-1);
+            attr.fragsize = 80;
+            int error = 0;
+            if (pa_simple* probe = pa_simple_new(server().c_str(), "probe", PA_STREAM_RECORD, "plenta.monitor", "probe",
+                                                 &spec, nullptr, &attr, &error)) {
+                pa_simple_free(probe);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        why_ = "pulseaudio did not answer within 10 s: " + lastLogLine();
+        stop();
+    }
+    ~PrivatePulseServer() { stop(); }
+    PrivatePulseServer(const PrivatePulseServer&) = delete;
+    PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
+
+    bool running() const { return why_.empty(); }
+    const std::string& whyNot() const { return why_; }
+    std::string server() const { return "unix:" + socket_; }
+    std::string log() const { return dir_.read("server.log"); }
+
+private:
+    bool start() {
+        const std::string root = dir_.path().string();
+        std::vector<std::string> args = {"pulseaudio",
+                                         "-n",
+                                         "--daemonize=no",
+                                         "--use-pid-file=no",
+                                         "--exit-idle-time=-1",
+                                         "--realtime=yes",
+                                         "--high-priority=yes",
+                                         "--log-target=stderr",
+                                         "--log-level=info",
+                                         "--load=module-null-sink sink_name=plenta rate=44100 channels=2 norewinds=1",
+                                         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_};
+        // Its state and runtime files in the test's directory, away from any server of the
+        // user's.
+        std::vector<std::string> env = {"HOME=" + root, "XDG_RUNTIME_DIR=" + root,
+                                        "PULSE_RUNTIME_PATH=" + root + "/runtime",
+                                        "XDG_CONFIG_HOME=" + root + "/config", "PULSE_STATE_PATH=" + root + "/state"};
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            const std::string key = var.substr(0, var.find('='));
+            if (key != "HOME" && key.rfind("XDG_", 0) != 0 && key.rfind("PULSE_", 0) != 0) env.push_back(var);
+        }
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string logPath = root + "/server.log";
+
+        // A failed exec reports its errno through this pipe; a good one closes it unwritten.
+        int report[2];
+        if (::pipe2(report, O_CLOEXEC) != 0) {
+            why_ = "no pipe to start pulseaudio";
+            return false;
+        }
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (log >= 0) {
+                ::dup2(log, 1);
+                ::dup2(log, 2);
+            }
+            ::execvpe("pulseaudio", argv.data(), envp.data());
+            const int error = errno;
+            [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
+            ::_exit(127);
+        }
+        ::close(report[1]);
+        int error = 0;
+        const bool execFailed = ::read(report[0], &error, sizeof error) == sizeof error;
+        ::close(report[0]);
+        if (pid_ < 0 || execFailed) {
+            why_ = std::string("cannot run pulseaudio: ") + std::strerror(pid_ < 0 ? errno : error);
+            if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+            return false;
+        }
+        return true;
+    }
+
+    void stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > limit) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        pid_ = -1;
+    }
+
+    std::string lastLogLine() const {
+        std::istringstream in(log());
+        std::string line, last = "(no log)";
+        while (std::getline(in, line))
+            if (!line.empty()) last = line;
+        return last;
+    }
+
+    TempDir dir_;
+    std::string socket_;
+    pid_t pid_ = -1;
+    std::string why_;
+};
+
+// Records the sink's monitor, mono at the game's sound rate, from construction until
+// stop(). Where each sample was heard in time is known to a few milliseconds: the
+// earliest moment a block could have been handed over bounds the time of the first one.
+class MonitorRecorder {
+public:
+    static constexpr int kRate = 22050;
+
+    explicit MonitorRecorder(const std::string& server) {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.fragsize = std::uint32_t(kBlock * 2);
+        int error = 0;
+        stream_ = pa_simple_new(server.c_str(), "plenta-test", PA_STREAM_RECORD, "plenta.monitor", "monitor", &spec,
+                                nullptr, &attr, &error);
+        if (!stream_) {
+            why_ = pa_strerror(error);
+            return;
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~MonitorRecorder() {
+        stop();
+        if (stream_) pa_simple_free(stream_);
+    }
+
+    bool recording() const { return stream_ != nullptr; }
+    const std::string& whyNot() const { return why_; }
+
+    // Waits until the monitor delivers: a sink that ran ahead of the clock before the
+    // recorder came first plays out what it rendered, and the recording starts after.
+    // Waits until the monitor delivers, and then for it to settle: the sink hands over
+    // what it rendered ahead before the recorder came, and renegotiates its pace with
+    // the streams for a moment. The time of the recording is told only by the blocks
+    // handed over after that.
+    bool waitForSound(std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        auto delivered = [this, until](long samples) {
+            while (std::chrono::steady_clock::now() < until) {
+                if (delivered_ >= samples) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return false;
+        };
+        if (!delivered(kRate)) return false;
+        timeFrom_ = delivered_.load();
+        return delivered(timeFrom_ + kRate / 2);
+    }
+
+    void stop() {
+        stopping_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+
+    // After stop(): the samples, and where they lie in time. The sink's clock and the
+    // steady clock drift apart a little, so each moment is placed by the blocks handed
+    // over around it.
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    long indexAt(SteadyTime t) const { return long(std::llround((seconds(t) - startNear(seconds(t))) * kRate)); }
+    double secondsAt(long index) const {
+        const double rough = startNear(-1) + double(index) / kRate;
+        return startNear(rough) + double(index) / kRate;
+    }
+    static double seconds(SteadyTime t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+
+private:
+    static constexpr int kBlock = kRate / 100;  // 10 ms
+
+    void run() {
+        std::vector<std::int16_t> block(kBlock);
+        while (!stopping_) {
+            int error = 0;
+            if (pa_simple_read(stream_, block.data(), block.size() * 2, &error) < 0) break;
+            const double now = seconds(std::chrono::steady_clock::now());
+            samples_.insert(samples_.end(), block.begin(), block.end());
+            delivered_ = long(samples_.size());
+            // No sample is handed over before it was made: the earliest of these bounds
+            // the moment of the first sample.
+            if (timeFrom_ >= 0 && long(samples_.size()) > timeFrom_)
+                starts_.push_back({now, now - double(samples_.size()) / kRate});
+        }
+    }
+
+    // The moment of the first sample as the blocks handed over within 0.3 s of the
+    // given moment tell it (all blocks for a moment below zero). Nearly every block comes
+    // a little late, now and then one comes early: a low share of them, not the very
+    // lowest, tells the moment. Only blocks close by are asked: on a busy machine the
+    // recording's clock slips now and then against the steady clock.
+    double startNear(double at) const {
+        std::vector<double> near, all;
+        for (const auto& [when, start] : starts_) {
+            all.push_back(start);
+            if (at < 0 || std::abs(when - at) < 0.3) near.push_back(start);
+        }
+        std::vector<double>& use = near.size() >= 20 ? near : all;
+        if (use.empty()) return 0;
+        const auto tenth = use.begin() + std::ptrdiff_t(use.size() / 10);
+        std::nth_element(use.begin(), tenth, use.end());
+        return *tenth;
+    }
+
+    struct Handover {
+        double when, start;
+    };
+
+    pa_simple* stream_ = nullptr;
+    std::string why_;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<long> delivered_{0};
+    std::atomic<long> timeFrom_{-1};
+    std::vector<std::int16_t> samples_;
+    std::vector<Handover> starts_;
+};
+
+}  // namespace testing_support

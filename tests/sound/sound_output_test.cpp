@@ -1,0 +1,339 @@
+// The game's sound output on a real sound server: a PulseAudio server of the test's own
+// plays into a null sink whose monitor is recorded, and every play must be heard whole,
+// soon after the call, however often the player played before. Without any server the
+// output settles on silence at once and says so in one line.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+#include "forms/media.h"
+#include "platform/qt/desktop_sound.h"
+#include "sound/pulse_server.h"
+#include "support/fake_services.h"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kRate = MonitorRecorder::kRate;
+static_assert(kRate == forms::kSoundRate, "the recording compares sample by sample with the files");
+// A sample louder than this is sound; the server's silence is exact zeros.
+constexpr int kLoud = 64;
+constexpr double kLengthTolerance = 0.010;
+constexpr double kOnsetLimit = 0.050;
+// A play heard as the file sounds matches its loudness from millisecond to millisecond
+// at 0.97 or better (the resampling on the way blurs it a little); a gap of 5 ms or a cut
+// end brings it well below this.
+constexpr double kSameShape = 0.9;
+// How much earlier than its call a sound may show in the recording: the sink's lead and
+// the error of placing the recording in time, which grows on a busy machine.
+constexpr double kEarlySeconds = 0.060;
+constexpr long kEarly = long(kEarlySeconds * MonitorRecorder::kRate);
+
+struct Sound {
+    const char* file;
+    std::vector<std::int16_t> (*make)();
+};
+const Sound kPop{"Pop.WAV", forms::popSound};
+const Sound kDice{"Terning.WAV", forms::diceRattleSound};
+const Sound kApplause{"Applaus.WAV", forms::applauseSound};
+
+// Where a stretch of samples is loud: from the first to the end of the last 2 ms whose
+// loudness passes kLoud, split where it stays quiet for `gap` samples or longer. Loudness
+// over a few milliseconds, not single samples, is what the resampling on the way to the
+// sink leaves as it was.
+struct Span {
+    long first = -1, end = -1;
+    bool empty() const { return first < 0; }
+    double seconds() const { return double(end - first) / kRate; }
+};
+
+std::vector<Span> loudSpans(const std::vector<std::int16_t>& s, long from, long to, long gap) {
+    constexpr long kWindow = kRate / 500;
+    from = std::max(from, 0L);
+    to = std::min(to, long(s.size()));
+    std::vector<Span> spans;
+    double sum = 0;
+    for (long i = from; i < to; ++i) {
+        sum += double(s[std::size_t(i)]) * s[std::size_t(i)];
+        if (i - from >= kWindow) sum -= double(s[std::size_t(i - kWindow)]) * s[std::size_t(i - kWindow)];
+        if (i - from + 1 < kWindow || sum <= double(kLoud) * kLoud * kWindow) continue;
+        if (spans.empty() || i + 1 - spans.back().end >= gap) spans.push_back({i + 1 - kWindow, i + 1});
+        spans.back().end = i + 1;
+    }
+    return spans;
+}
+
+// From the first loud moment to the end of the last one.
+Span loudSpan(const std::vector<std::int16_t>& s, long from, long to) {
+    const std::vector<Span> spans = loudSpans(s, from, to, long(s.size()));
+    return spans.empty() ? Span{} : spans.front();
+}
+
+double energy(const std::vector<std::int16_t>& s, long from, long count) {
+    double e = 0;
+    for (long i = std::max(from, 0L); i < std::min(from + count, long(s.size())); ++i)
+        e += double(s[std::size_t(i)]) * s[std::size_t(i)];
+    return e;
+}
+
+// Where in the recording a play of the file lies: the sample where the file's first
+// sample went, found near a first guess by how closely the recording's loudness, a
+// millisecond at a time, follows the file's (a match of 1 for the same shape). A play
+// chopped, doubled or cut short matches well below 1 wherever it is put.
+struct Fit {
+    long at = 0;
+    double match = -1;
+};
+
+Fit placeOf(const std::vector<std::int16_t>& rec, long guess, const std::vector<std::int16_t>& file) {
+    const long block = kRate / 1000;
+    const long blocks = long(file.size()) / block;
+    auto loudness = [block](const std::vector<double>& sums, long at) {
+        const long size = long(sums.size()) - 1;
+        const long from = std::clamp(at, 0L, size), to = std::clamp(at + block, 0L, size);
+        return std::sqrt((sums[std::size_t(to)] - sums[std::size_t(from)]) / double(block));
+    };
+    auto sumsOf = [](const std::vector<std::int16_t>& s) {
+        std::vector<double> sums(s.size() + 1, 0.0);
+        for (std::size_t i = 0; i < s.size(); ++i) sums[i + 1] = sums[i] + double(s[i]) * s[i];
+        return sums;
+    };
+    const std::vector<double> recSums = sumsOf(rec), fileSums = sumsOf(file);
+    std::vector<double> b(std::size_t(blocks), 0.0);
+    for (long k = 0; k < blocks; ++k) b[std::size_t(k)] = loudness(fileSums, k * block);
+    const double mb = std::accumulate(b.begin(), b.end(), 0.0) / double(blocks);
+
+    Fit best;
+    std::vector<double> a(std::size_t(blocks), 0.0);
+    for (long at = guess - kRate / 20; at <= guess + kRate / 20; at += 2) {
+        for (long k = 0; k < blocks; ++k) a[std::size_t(k)] = loudness(recSums, at + k * block);
+        const double ma = std::accumulate(a.begin(), a.end(), 0.0) / double(blocks);
+        double ab = 0, aa = 0, bb = 0;
+        for (long k = 0; k < blocks; ++k) {
+            const double x = a[std::size_t(k)] - ma, y = b[std::size_t(k)] - mb;
+            ab += x * y;
+            aa += x * x;
+            bb += y * y;
+        }
+        const double match = aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+        if (match > best.match) best = {at, match};
+    }
+    return best;
+}
+
+// The game's three players, opened on our own sound files, sounding into a server of
+// the test's own.
+struct OnPulseAudio : testing::Test {
+    void SetUp() override {
+        if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
+        ::setenv("PULSE_SERVER", server.server().c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+        for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
+        // Each sound's player is known by its file name's text, which copies share.
+        for (const Sound* s : {&kApplause, &kDice, &kPop}) output.open(s->file, dir.path() / s->file);
+        ASSERT_TRUE(output.waitForDevice(5s)) << "the output found no device on the test's server\n" << server.log();
+        // The recorder once the players' streams have set the sink's pace.
+        recorder = std::make_unique<MonitorRecorder>(server.server());
+        ASSERT_TRUE(recorder->recording()) << recorder->whyNot();
+        ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+    }
+
+    // The moment the call returns is the call's moment: on a busy machine the test's own
+    // thread may wait for a turn before it makes the call, and that is no delay of the
+    // sound's. The call itself never waits on the server.
+    SteadyTime play(const Sound& s) {
+        output.play(s.file);
+        return std::chrono::steady_clock::now();
+    }
+
+    // Stops the recording once the last sound has had time to end.
+    const std::vector<std::int16_t>& recordingAfter(std::chrono::milliseconds tail) {
+        std::this_thread::sleep_for(tail);
+        recorder->stop();
+        return recorder->samples();
+    }
+
+    // From the call to the moment the file's first sample was heard.
+    double onset(const Fit& fit, SteadyTime called) const {
+        return recorder->secondsAt(fit.at) - MonitorRecorder::seconds(called);
+    }
+
+    PrivatePulseServer server;
+    TempDir dir;
+    platqt::DesktopSound output{"plenta_qt_tests"};
+    std::unique_ptr<MonitorRecorder> recorder;
+};
+
+struct EveryPlay : OnPulseAudio, testing::WithParamInterface<Sound> {};
+
+TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
+    const Sound& sound = GetParam();
+    const std::vector<std::int16_t> file = sound.make();
+    const Span inFile = loudSpan(file, 0, long(file.size()));
+    const auto length = std::chrono::milliseconds(file.size() * 1000 / kRate);
+    // Each play is followed by a quarter of a second of silence, longer than any quiet
+    // moment inside a sound: the recording splits into the plays at the silences, with
+    // no need to know where they fall in time.
+    const auto spacing = length + 300ms;
+    const long gap = kRate / 5;
+    ASSERT_EQ(loudSpans(file, 0, long(file.size()), gap).size(), 1u);
+
+    std::vector<SteadyTime> calls;
+    SteadyTime next = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_until(next);
+        calls.push_back(play(sound));
+        next = calls.back() + spacing;
+    }
+    const std::vector<std::int16_t>& rec = recordingAfter(spacing);
+    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
+    ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
+
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
+        EXPECT_NEAR(heard[i].seconds(), inFile.seconds(), kLengthTolerance);
+        const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
+        EXPECT_GE(fit.match, kSameShape);
+        EXPECT_LE(onset(fit, calls[i]), kOnsetLimit);
+        EXPECT_GE(onset(fit, calls[i]), -kEarlySeconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay, testing::Values(kPop, kDice, kApplause),
+                         [](const testing::TestParamInfo<Sound>& p) {
+                             std::string name = p.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST_F(OnPulseAudio, APlayWhileItsSoundIsHeardStartsItOverAndOtherPlayersSoundOn) {
+    const std::vector<std::int16_t> dice = kDice.make(), applause = kApplause.make(), pop = kPop.make();
+    const Span diceSpan = loudSpan(dice, 0, long(dice.size()));
+    const Span applauseSpan = loudSpan(applause, 0, long(applause.size()));
+
+    const SteadyTime firstRoll = play(kDice);
+    std::this_thread::sleep_until(firstRoll + 150ms);
+    const SteadyTime secondRoll = play(kDice);
+    std::this_thread::sleep_until(secondRoll + 1000ms);
+    const SteadyTime cheer = play(kApplause);
+    std::this_thread::sleep_until(cheer + 500ms);
+    const SteadyTime popped = play(kPop);
+    std::this_thread::sleep_until(cheer + 1000ms);
+    const SteadyTime rolled = play(kDice);
+    const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
+
+    // The second roll cut the first short and was heard whole from its own start.
+    const Span rolls = loudSpan(rec, recorder->indexAt(firstRoll) - kEarly, recorder->indexAt(cheer) - kEarly);
+    ASSERT_FALSE(rolls.empty());
+    const Fit restart = placeOf(rec, rolls.end - diceSpan.end, dice);
+    EXPECT_GE(restart.match, kSameShape);
+    EXPECT_LE(onset(restart, secondRoll), kOnsetLimit);
+    EXPECT_GE(onset(restart, secondRoll), -kEarlySeconds);
+    EXPECT_NEAR(double(restart.at - (rolls.first - diceSpan.first)) / kRate,
+                MonitorRecorder::seconds(secondRoll) - MonitorRecorder::seconds(firstRoll), 0.030)
+        << "the second roll did not start the sound over";
+
+    // The applause played on to its end under the pop and the dice.
+    const Span cheered = loudSpan(rec, recorder->indexAt(cheer) - kEarly, long(rec.size()));
+    ASSERT_FALSE(cheered.empty());
+    EXPECT_NEAR(cheered.seconds(), applauseSpan.seconds(), kLengthTolerance);
+    const Fit applauseFit = placeOf(rec, cheered.first - applauseSpan.first, applause);
+    EXPECT_LE(onset(applauseFit, cheer), kOnsetLimit);
+
+    // Over the applause, the pop and the dice added their own sound.
+    const long applauseAt = applauseFit.at;
+    for (auto [sound, called] : {std::pair{&pop, popped}, std::pair{&dice, rolled}}) {
+        const long from = recorder->indexAt(called) - kEarly;
+        const long count = long(sound->size()) + kRate / 20 + kEarly;
+        const double added = energy(rec, from, count) - energy(applause, from - applauseAt, count);
+        EXPECT_GT(added, 0.5 * energy(*sound, 0, long(sound->size())));
+    }
+}
+
+// A server that takes the connection and never answers, as a hung one does.
+struct MuteServer {
+    MuteServer() {
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const std::string path = (dir.path() / "mute").string();
+        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd, 4);
+        address = "unix:" + path;
+    }
+    ~MuteServer() { ::close(fd); }
+    TempDir dir;
+    int fd = -1;
+    std::string address;
+};
+
+TEST(SoundOutputWithoutServer, SaysSoInOneLineAndPlaysOnSilently) {
+    TempDir dir;
+    dir.write("Pop.WAV", forms::makeWav(forms::popSound()));
+    ::setenv("PULSE_SERVER", (dir.path() / "no-server-here").c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    testing::internal::CaptureStderr();
+    {
+        platqt::DesktopSound output("PlentaVexlo");
+        int player = 0;
+        output.open(&player, dir.path() / "Pop.WAV");
+        EXPECT_FALSE(output.waitForDevice(5s));
+        output.play(&player);
+        output.close(&player);
+        output.open(&player, dir.path() / "Pop.WAV");
+        output.play(&player);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "PlentaVexlo: no sound device found, playing without sound.\n");
+}
+
+TEST(SoundOutputWithoutServer, AServerThatNeverAnswersHoldsNothingUp) {
+    MuteServer mute;
+    TempDir dir;
+    dir.write("Pop.WAV", forms::makeWav(forms::popSound()));
+    ::setenv("PULSE_SERVER", mute.address.c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    const SteadyTime begun = std::chrono::steady_clock::now();
+    {
+        platqt::DesktopSound output("PlentaVexlo");
+        int player = 0;
+        output.open(&player, dir.path() / "Pop.WAV");
+        output.play(&player);
+        EXPECT_FALSE(output.waitForDevice(200ms));
+        output.play(&player);
+        output.close(&player);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s);
+}
+
+TEST_F(OnPulseAudio, AMissingOrDamagedFileIsToldOnceAndTheOtherPlayersSoundOn) {
+    dir.write("Broken.WAV", "RIFF\x10\0\0\0WAVEfmt nonsense");
+    int missing = 0, broken = 0;
+    testing::internal::CaptureStderr();
+    output.open(&missing, dir.path() / "Gone.WAV");
+    output.open(&broken, dir.path() / "Broken.WAV");
+    output.open(&broken, dir.path() / "Broken.WAV");
+    output.play(&missing);
+    output.play(&broken);
+    const SteadyTime called = play(kPop);
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::vector<std::int16_t>& rec = recordingAfter(300ms);
+
+    const std::string gone = (dir.path() / "Gone.WAV").string(), damaged = (dir.path() / "Broken.WAV").string();
+    EXPECT_EQ(told.rfind("plenta_qt_tests: the sound file " + gone + " is missing, playing on without it.\n", 0), 0u)
+        << told;
+    EXPECT_NE(told.find("plenta_qt_tests: the sound file " + damaged + " cannot be played ("), std::string::npos)
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;
+    const std::vector<std::int16_t> pop = kPop.make();
+    const Span heard = loudSpan(rec, recorder->indexAt(called) - kEarly, long(rec.size()));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NEAR(heard.seconds(), loudSpan(pop, 0, long(pop.size())).seconds(), kLengthTolerance);
+}
+
+}  // namespace
