@@ -92,9 +92,9 @@ struct Fit {
 };
 
 Fit placeOf(const std::vector<std::int16_t>& rec, long guess, const std::vector<std::int16_t>& file) {
-    const long block = kRate / 1000;
+    constexpr long block = kRate / 1000;
     const long blocks = long(file.size()) / block;
-    auto loudness = [block](const std::vector<double>& sums, long at) {
+    auto loudness = [](const std::vector<double>& sums, long at) {
         const long size = long(sums.size()) - 1;
         const long from = std::clamp(at, 0L, size), to = std::clamp(at + block, 0L, size);
         return std::sqrt((sums[std::size_t(to)] - sums[std::size_t(from)]) / double(block));
