@@ -41,8 +41,7 @@ FileRecord readRecord(game::Program& program, const std::filesystem::path& path)
     // A list date that does not read after damage is the damage, not a changed date
     // format: the list takes today's date rather than stopping the game at every start
     // over a file it could mend.
-    if (record.damaged && !game::readsAsDate(program, record.fields[FieldCount - 1]))
-        record.fields[FieldCount - 1].clear();
+    if (record.damaged && !game::dateIn(program, record.fields[FieldCount - 1])) record.fields[FieldCount - 1].clear();
     return record;
 }
 

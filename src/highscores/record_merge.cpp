@@ -86,14 +86,6 @@ void mergeList(Record& result, const ListPlaces& list, const Record& known, cons
     putRows(result, list, rows);
 }
 
-std::optional<plat::Date> dayOf(game::Program& program, const std::string& text) {
-    try {
-        return game::readDate(program, text);
-    } catch (const game::UnreadableDate&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 Record mergeRecords(game::Program& program, const Record& known, const Record& ours, const Record& onDisk) {
@@ -104,8 +96,8 @@ Record mergeRecords(game::Program& program, const Record& known, const Record& o
 
     // Today's list belongs to its list date. Where the two games' dates differ, the later
     // day's list is today's and the other is an earlier day's, which a new day clears.
-    const auto ourDay = dayOf(program, ours[ListDatePlace]);
-    const auto diskDay = dayOf(program, onDisk[ListDatePlace]);
+    const auto ourDay = game::dateIn(program, ours[ListDatePlace]);
+    const auto diskDay = game::dateIn(program, onDisk[ListDatePlace]);
     if (ourDay && (!diskDay || *ourDay > *diskDay)) {
         putRows(result, Today, rowsOf(ours, Today));
         result[ListDatePlace] = ours[ListDatePlace];

@@ -56,7 +56,7 @@ Looks look(game::Program& program, const std::string& text) {
     l.number = plat::IsNumeric(text);
     l.sound = text == "Lyd" || text == "IkkeLyd";
     if (!l.number && !l.sound && text.size() <= 32) {
-        l.date = game::readsAsDate(program, text);
+        l.date = game::dateIn(program, text).has_value();
         l.dateLike = l.date || looksLikeDate(text);
         l.word = !l.dateLike;
     }

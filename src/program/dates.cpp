@@ -14,13 +14,13 @@ std::string timeText(Program& program) {
     return plat::formatTime(services.now(), services.timePattern());
 }
 
-plat::Date readDate(Program& program, std::string_view text) {
-    if (auto d = plat::parseDate(text, program.services().shortDatePattern())) return *d;
-    throw UnreadableDate(std::string(text));
+std::optional<plat::Date> dateIn(Program& program, std::string_view text) {
+    return plat::parseDate(text, program.services().shortDatePattern());
 }
 
-bool readsAsDate(Program& program, std::string_view text) {
-    return plat::parseDate(text, program.services().shortDatePattern()).has_value();
+plat::Date readDate(Program& program, std::string_view text) {
+    if (auto d = dateIn(program, text)) return *d;
+    throw UnreadableDate(std::string(text));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Dates as the game keeps them: the machine's short-date text of a day, read back into a
 // day where two days are compared.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ std::string timeText(Program& program);
 // A short-date text read back as a day; throws UnreadableDate when it is none.
 plat::Date readDate(Program& program, std::string_view text);
 
-// Whether a text reads back as a day in the machine's short-date format.
-bool readsAsDate(Program& program, std::string_view text);
+// A short-date text read back as a day; none when it is none.
+std::optional<plat::Date> dateIn(Program& program, std::string_view text);
 
 }  // namespace game
