@@ -10,8 +10,9 @@ PLENTA_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-wine
 )
 # What only the tests need besides: the formatter version whose layout the suite checks,
-# and a PulseAudio server for the sound output's test to play into.
-PLENTA_TEST_PACKAGES=(clang-format-14 pulseaudio)
+# a PulseAudio server for the sound output's test to play into, and every locale, so
+# that dates and clocks are tried in the locales players have.
+PLENTA_TEST_PACKAGES=(clang-format-14 pulseaudio locales-all)
 
 # The logs of the package install and of the builds, beside the builds themselves.
 PLENTA_LOGS="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build"
