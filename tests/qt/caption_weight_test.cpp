@@ -146,6 +146,8 @@ void captionsAreDrawnAtTheScaledSizeAndBoldStaysBold() {
     QApplication::processEvents();
 
     for (const auto& [control, widget] : captions) {
+        // The focus dots, as wide as the scale holds, would count as ink of the caption.
+        widget->clearFocus();
         const Ink scaled = inkOf(faceOf(widget));
         const Ink designed = atDesignPixels(control->font(), control->caption());
         const std::string what = "\"" + control->caption() + "\" at " + std::to_string(ratio);

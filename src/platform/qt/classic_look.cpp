@@ -1,11 +1,16 @@
 #include "platform/qt/classic_look.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
@@ -13,6 +18,7 @@
 #include <cmath>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/scale.h"
 
 namespace platqt {
 
@@ -61,17 +67,210 @@ constexpr const char* RadioCircle[12] = {
 };
 constexpr const char* RadioDot[4] = {".xx.", "xxxx", "xxxx", ".xx."};
 
-// The Windows style of Qt with the two details it draws otherwise than the classic
-// desktop: an option button's circle is crisp, never smoothed, and the button that has
-// the focus wears the black frame of the default button, as in the platform's dialogs.
+// The classic two-line bevel in whole device pixels, each line as wide as the scale
+// holds: the outer top and left edges in c1, the outer bottom and right in c2, the inner
+// ones in c3 and c4, the inside filled when a brush is given.
+void shades(const DevicePainting& d, const QRect& logical, const QColor& c1, const QColor& c2, const QColor& c3,
+            const QColor& c4, const QBrush* fill) {
+    QPainter* p = d.painter();
+    QRect r = d.map(logical);
+    const int t = d.line();
+    if (r.width() < 2 * t || r.height() < 2 * t) return;
+    auto edges = [&](const QRect& at, const QColor& topLeft, const QColor& bottomRight) {
+        p->fillRect(QRect(at.left(), at.top(), at.width() - t, t), topLeft);
+        p->fillRect(QRect(at.left(), at.top(), t, at.height() - t), topLeft);
+        p->fillRect(QRect(at.left(), at.bottom() - t + 1, at.width(), t), bottomRight);
+        p->fillRect(QRect(at.right() - t + 1, at.top(), t, at.height()), bottomRight);
+    };
+    edges(r, c1, c2);
+    if (r.width() <= 4 * t || r.height() <= 4 * t) return;
+    r.adjust(t, t, -t, -t);
+    edges(r, c3, c4);
+    if (fill) p->fillRect(r.adjusted(t, t, -t, -t), *fill);
+}
+
+// A one-line frame of the given width in design pixels, in whole device pixels.
+void frame(const DevicePainting& d, const QRect& logical, const QColor& topLeft, const QColor& bottomRight,
+           int designWidth = 1) {
+    QPainter* p = d.painter();
+    const QRect r = d.map(logical);
+    const int t = d.line() * designWidth;
+    p->fillRect(QRect(r.left(), r.top(), r.width(), t), topLeft);
+    p->fillRect(QRect(r.left(), r.top(), t, r.height()), topLeft);
+    p->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), bottomRight);
+    p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), bottomRight);
+}
+
+// The message boxes' icons, drawn here in the classic manner (a speech balloon for a
+// question and for information, a yellow triangle for a warning, a red disc for an
+// error) at whatever size and scale they are asked for, and the same on every desktop:
+// a desktop's icon theme would put its own in their place.
+class MessageIcon : public QIconEngine {
+public:
+    explicit MessageIcon(QStyle::StandardPixmap kind) : kind_(kind) {}
+    QIconEngine* clone() const override { return new MessageIcon(kind_); }
+    QString key() const override { return QStringLiteral("plenta-message"); }
+
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        p->save();
+        p->translate(rect.topLeft());
+        p->scale(rect.width() / 32.0, rect.height() / 32.0);
+        p->setRenderHint(QPainter::Antialiasing);
+        const QColor black(0, 0, 0), blue(0, 0, 255);
+        auto balloon = [&] {
+            QPainterPath path;
+            path.addEllipse(QRectF(1.5, 1.5, 29, 22));
+            QPainterPath tail;
+            tail.addPolygon(QPolygonF({QPointF(8, 19), QPointF(5.5, 30), QPointF(16, 22)}));
+            tail.closeSubpath();
+            p->setPen(QPen(black, 1.2));
+            p->setBrush(Qt::white);
+            p->drawPath(path.united(tail));
+        };
+        switch (kind_) {
+        case QStyle::SP_MessageBoxQuestion: {
+            balloon();
+            QPainterPath hook;
+            hook.moveTo(11.8, 8.8);
+            hook.cubicTo(11.8, 3.6, 20.2, 3.6, 20.2, 8.6);
+            hook.cubicTo(20.2, 11.8, 16, 12.2, 16, 15.4);
+            p->setPen(QPen(blue, 3.2, Qt::SolidLine, Qt::FlatCap));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(hook);
+            p->setPen(Qt::NoPen);
+            p->setBrush(blue);
+            p->drawEllipse(QPointF(16, 19.2), 1.9, 1.9);
+            break;
+        }
+        case QStyle::SP_MessageBoxInformation:
+            balloon();
+            p->setPen(Qt::NoPen);
+            p->setBrush(blue);
+            p->drawEllipse(QPointF(16, 6.2), 2, 2);
+            p->drawPolygon(QPolygonF({QPointF(12.5, 9.5), QPointF(17.8, 9.5), QPointF(17.8, 18.5), QPointF(19.5, 18.5),
+                                      QPointF(19.5, 20.5), QPointF(12.5, 20.5), QPointF(12.5, 18.5),
+                                      QPointF(14.2, 18.5), QPointF(14.2, 11.5), QPointF(12.5, 11.5)}));
+            break;
+        case QStyle::SP_MessageBoxWarning:
+            p->setPen(QPen(black, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+            p->setBrush(QColor(255, 255, 0));
+            p->drawPolygon(QPolygonF({QPointF(16, 1.5), QPointF(30.5, 28.5), QPointF(1.5, 28.5)}));
+            p->setPen(Qt::NoPen);
+            p->setBrush(black);
+            p->drawPolygon(QPolygonF({QPointF(14.2, 9), QPointF(17.8, 9), QPointF(16.9, 20), QPointF(15.1, 20)}));
+            p->drawEllipse(QPointF(16, 24), 1.9, 1.9);
+            break;
+        default:
+            p->setPen(QPen(QColor(128, 0, 0), 1.2));
+            p->setBrush(QColor(255, 0, 0));
+            p->drawEllipse(QPointF(16, 16), 14.2, 14.2);
+            p->setPen(QPen(Qt::white, 3.4, Qt::SolidLine, Qt::FlatCap));
+            p->drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+            p->drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+            break;
+        }
+        p->restore();
+    }
+
+private:
+    QStyle::StandardPixmap kind_;
+};
+
+// The Windows style of Qt with the details it draws otherwise than the classic desktop:
+// an option button's circle is crisp, never smoothed; the button that has the focus
+// wears the black frame of the default button, as in the platform's dialogs; bevels,
+// frames, focus dots and the slider's ticks are as many device pixels wide as the scale
+// holds whole, all alike; and a message box keeps its icons and its button order under
+// every desktop theme.
 class ClassicStyle : public QProxyStyle {
 public:
     explicit ClassicStyle(QStyle* base) : QProxyStyle(base) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element == PE_IndicatorRadioButton) return drawRadio(option, painter);
+        const QPalette& pal = option->palette;
+        switch (element) {
+        case PE_IndicatorRadioButton: return drawRadio(option, painter);
+        case PE_PanelButtonCommand:
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                const bool sunken = option->state & State_Sunken, on = option->state & State_On;
+                const QBrush fill =
+                    !sunken && on ? QBrush(pal.light().color(), Qt::Dense4Pattern) : pal.brush(QPalette::Button);
+                if (!(button->features & QStyleOptionButton::DefaultButton && sunken) &&
+                    (option->state & (State_Raised | State_On | State_Sunken)))
+                    return drawWinButton(painter, option->rect, pal, sunken || on, &fill);
+                const DevicePainting d(painter);
+                // A pressed default button is flat, in a frame of the button shadow that
+                // leaves its last column and row to the black frame around it.
+                if (button->features & QStyleOptionButton::DefaultButton && sunken) {
+                    const QRect inside = option->rect.adjusted(0, 0, -1, -1);
+                    painter->fillRect(d.map(inside), fill);
+                    frame(d, inside, pal.dark().color(), pal.dark().color());
+                } else {
+                    painter->fillRect(d.map(option->rect), fill);
+                }
+                return;
+            }
+            break;
+        case PE_FrameDefaultButton: {
+            // Its right and bottom lines are those of the bevel inside it.
+            const DevicePainting d(painter);
+            return frame(d, option->rect.adjusted(0, 0, -1, -1), pal.shadow().color(), pal.shadow().color());
+        }
+        case PE_FrameLineEdit:
+        case PE_Frame:
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option);
+                f && (f->lineWidth == 2 || element == PE_Frame)) {
+                if (element == PE_Frame && (option->state & State_Raised))
+                    return drawWinButton(painter, option->rect, pal, option->state & State_Sunken, nullptr);
+                return drawWinPanel(painter, option->rect, pal,
+                                    element == PE_FrameLineEdit || (option->state & State_Sunken), nullptr);
+            }
+            break;
+        case PE_FrameFocusRect:
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
+                if (!(option->state & State_KeyboardFocusChange) && !proxy()->styleHint(SH_UnderlineShortcut, option))
+                    return;
+                return drawFocusDots(painter, option->rect, f->backgroundColor);
+            }
+            break;
+        default: break;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_Slider || !slider || !(slider->subControls & SC_SliderTickmarks) ||
+            slider->tickPosition == QSlider::NoTicks)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionSlider rest = *slider;
+        rest.subControls &= ~SC_SliderTickmarks;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        drawTicks(*slider, painter, widget);
+    }
+
+    // The message boxes' icons are our own, whatever the desktop's icon theme.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+        case SP_MessageBoxWarning:
+        case SP_MessageBoxCritical:
+        case SP_MessageBoxQuestion: return QIcon(new MessageIcon(icon));
+        default: return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+
+    // What a desktop theme would change in a message box: the order of its buttons ("Ja"
+    // before "Nei", as the game's texts were written for) and icons on the buttons.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        switch (hint) {
+        case SH_DialogButtonLayout: return QDialogButtonBox::WinLayout;
+        case SH_DialogButtonBox_ButtonsHaveIcons: return 0;
+        default: return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -93,7 +292,7 @@ public:
                       const QString& text, QPalette::ColorRole role) const override {
         const QFont font = painter->font();
         if (!font.italic() || font.family() != QLatin1String("Tahoma") || text.isEmpty() ||
-            std::abs(painter->device()->devicePixelRatioF() - 1.0) > 0.01)
+            !atDesignPixels(ratioOf(painter->device())))
             return QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, role);
         constexpr int Margin = 4;
         QImage upright(rect.size() + QSize(2 * Margin, 0), QImage::Format_ARGB32_Premultiplied);
@@ -132,6 +331,73 @@ public:
     }
 
 private:
+    // A dotted frame in the colour opposite the background's, every other dot left out;
+    // a dot as wide as a line.
+    static void drawFocusDots(QPainter* painter, const QRect& rect, QColor background) {
+        if (!background.isValid()) background = painter->background().color();
+        const QColor colour(background.red() ^ 0xff, background.green() ^ 0xff, background.blue() ^ 0xff);
+        const DevicePainting d(painter);
+        const QRect r = d.map(rect);
+        const int t = d.line();
+        // A checkerboard of dots, one line wide each, the top left corner left out.
+        auto dot = [&](int x, int y) {
+            if (((x - r.left()) / t + (y - r.top()) / t) % 2 == 1) painter->fillRect(QRect(x, y, t, t), colour);
+        };
+        const int bottom = r.top() + (r.height() - t) / t * t, right = r.left() + (r.width() - t) / t * t;
+        for (int x = r.left(); x <= right; x += t) {
+            dot(x, r.top());
+            dot(x, bottom);
+        }
+        for (int y = r.top(); y <= bottom; y += t) {
+            dot(r.left(), y);
+            dot(right, y);
+        }
+    }
+
+    // A slider's tick marks where Qt's common style puts them, each one line wide.
+    void drawTicks(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const {
+        const bool horizontal = slider.orientation == Qt::Horizontal;
+        const int offset = proxy()->pixelMetric(PM_SliderTickmarkOffset, &slider, widget);
+        const int thickness = proxy()->pixelMetric(PM_SliderControlThickness, &slider, widget);
+        const int length = proxy()->pixelMetric(PM_SliderLength, &slider, widget);
+        const int available = proxy()->pixelMetric(PM_SliderSpaceAvailable, &slider, widget);
+        int interval = slider.tickInterval;
+        if (interval <= 0) {
+            interval = slider.singleStep;
+            if (sliderPositionFromValue(slider.minimum, slider.maximum, interval, available) -
+                    sliderPositionFromValue(slider.minimum, slider.maximum, 0, available) <
+                3)
+                interval = slider.pageStep;
+        }
+        if (interval <= 0) interval = 1;
+        const QRect r = slider.rect;
+        const int span = (horizontal ? r.width() : r.height()) - length;
+        const int across = horizontal ? r.height() : r.width();
+        const DevicePainting d(painter);
+        const int t = d.line();
+        const QColor colour = slider.palette.windowText().color();
+        // A tick from one point to another across the slider, both ends included.
+        auto tick = [&](int along, int from, int to) {
+            const QRect logical = horizontal ? QRect(r.x() + along, r.y() + from, 1, to - from + 1)
+                                             : QRect(r.x() + from, r.y() + along, to - from + 1, 1);
+            QRect at = d.map(logical);
+            if (horizontal)
+                at.setWidth(t);
+            else
+                at.setHeight(t);
+            painter->fillRect(at, colour);
+        };
+        // Every interval from the minimum; one past the maximum stands for the maximum.
+        for (long long v = slider.minimum; v <= slider.maximum + 1LL; v += interval) {
+            if (v == slider.maximum + 1LL && interval == 1) break;
+            const int value = int(std::min<long long>(v, slider.maximum));
+            const int along =
+                sliderPositionFromValue(slider.minimum, slider.maximum, value, span, slider.upsideDown) + length / 2;
+            if (slider.tickPosition & QSlider::TicksAbove) tick(along, 0, offset - 2);
+            if (slider.tickPosition & QSlider::TicksBelow) tick(along, offset + thickness + 1, across - 1);
+        }
+    }
+
     // The focused button of a window, also while another window is active.
     static bool framed(const QStyleOptionButton& button, const QWidget* widget) {
         if (button.features & (QStyleOptionButton::DefaultButton | QStyleOptionButton::Flat)) return false;
@@ -156,8 +422,8 @@ private:
         const QRect r = option->rect;
         const QPoint at(r.x() + (r.width() - 12) / 2, r.y() + (r.height() - 12) / 2);
         const bool on = option->state & State_On;
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        if (std::abs(ratio - 1.0) < 0.01) {
+        const qreal ratio = ratioOf(painter->device());
+        if (atDesignPixels(ratio)) {
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, false);
             auto pixels = [&](const char* const* rows, int size, QPoint origin) {
@@ -171,35 +437,58 @@ private:
             painter->restore();
             return;
         }
-        // On a scaled desktop the same rings, one design pixel wide each, traced at the
-        // screen's own pixels: as crisp, and round rather than blocky.
+        // On a scaled desktop the same rings, each a line wide, traced at the screen's own
+        // pixels around the middle of a circle a whole number of them wide: as crisp, round
+        // rather than blocky, and the same on every side.
+        const DevicePainting d(painter);
+        const int t = d.line();
         const int size = int(std::lround(12 * ratio));
-        QImage circle(size, size, QImage::Format_ARGB32_Premultiplied);
-        circle.fill(Qt::transparent);
+        const QPoint origin = d.map(at);
+        const qreal outer = size / 2.0, dot = 2 * ratio;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
-                const qreal dx = (x + 0.5) / ratio - 6, dy = (y + 0.5) / ratio - 6;
-                const qreal d = std::hypot(dx, dy);
+                const qreal dx = x + 0.5 - outer, dy = y + 0.5 - outer;
+                const qreal distance = std::hypot(dx, dy);
                 const bool topLeft = dx + dy < 0;
                 char c = '.';
-                if (on && d <= 2)
+                if (on && distance <= dot)
                     c = 'x';
-                else if (d <= 4)
+                else if (distance <= outer - 2 * t)
                     c = 'w';
-                else if (d <= 5)
+                else if (distance <= outer - t)
                     c = topLeft ? 'd' : 'l';
-                else if (d <= 6)
+                else if (distance <= outer)
                     c = topLeft ? 's' : 'h';
-                if (c != '.') circle.setPixelColor(x, y, colour(c));
+                if (c != '.') painter->fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), colour(c));
             }
-        circle.setDevicePixelRatio(ratio);
-        painter->drawImage(at, circle);
     }
 };
 
 }  // namespace
 
 QColor systemColor(plat::Color color) { return classic(color & ~plat::colors::SystemFlag); }
+
+void drawWinPanel(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill) {
+    const DevicePainting d(painter);
+    if (sunken)
+        shades(d, rect, pal.dark().color(), pal.light().color(), pal.shadow().color(), pal.midlight().color(), fill);
+    else
+        shades(d, rect, pal.light().color(), pal.shadow().color(), pal.midlight().color(), pal.dark().color(), fill);
+}
+
+void drawWinButton(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill) {
+    const DevicePainting d(painter);
+    const QBrush* inside = fill ? fill : &pal.brush(QPalette::Button);
+    if (sunken)
+        shades(d, rect, pal.shadow().color(), pal.light().color(), pal.dark().color(), pal.button().color(), inside);
+    else
+        shades(d, rect, pal.light().color(), pal.shadow().color(), pal.button().color(), pal.dark().color(), inside);
+}
+
+void drawLineFrame(QPainter* painter, const QRect& rect, const QColor& colour) {
+    const DevicePainting d(painter);
+    frame(d, rect, colour, colour);
+}
 
 QPalette classicPalette() {
     namespace c = plat::colors;
@@ -233,6 +522,8 @@ QPalette classicPalette() {
     return pal;
 }
 
+QFont dialogFont(qreal devicePixelRatio) { return toFont(plat::Font{"MS Sans Serif", 8.25, false}, devicePixelRatio); }
+
 QString dialogFontDir() { return QStringLiteral("/usr/share/wine/fonts"); }
 
 bool haveDialogFont() { return fontLoaded; }
@@ -250,8 +541,10 @@ void applyClassicLook() {
     const QPalette pal = classicPalette();
     QApplication::setPalette(pal);
     QToolTip::setPalette(pal);
-    // Message boxes, tooltips and anything else without a font of its own.
-    const QFont dialog = toFont(plat::Font{"MS Sans Serif", 8.25, false}, qApp->devicePixelRatio());
+    // Message boxes, tooltips and anything else without a font of its own, as on the
+    // first screen; a message box takes that of its own screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QFont dialog = dialogFont(screen ? screen->devicePixelRatio() : 1.0);
     QApplication::setFont(dialog);
     QToolTip::setFont(dialog);
 }

@@ -3,10 +3,14 @@
 // and its dialog font, the same on every Linux desktop and theme. The designs put yellow
 // scores on the silver button face and size every caption for MS Sans Serif; a modern
 // theme's near-white face and wider fonts make them unreadable or cut.
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
+
+class QPainter;
 
 #include "platform/controls.h"
 
@@ -16,6 +20,13 @@ namespace platqt {
 // one, as the platform's window colour).
 QColor systemColor(plat::Color color);
 
+// The classic bevels, each line as many device pixels wide as the scale holds whole: a
+// panel (a sunken box's frame) and a button, filled inside when a brush is given (a
+// button always, with its face by default); and a frame of one line.
+void drawWinPanel(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill);
+void drawWinButton(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill);
+void drawLineFrame(QPainter* painter, const QRect& rect, const QColor& colour);
+
 // Qt's palette roles filled from the classic scheme.
 QPalette classicPalette();
 
@@ -23,6 +34,9 @@ QPalette classicPalette();
 // included) and the dialog font. Loads the dialog fonts once, when they are installed.
 // Safe to call again.
 void applyClassicLook();
+
+// The dialog font (message boxes, tooltips) for a screen of the given device pixel ratio.
+QFont dialogFont(qreal devicePixelRatio);
 
 // Whether the designed MS Sans Serif bitmap font and Tahoma were found and loaded.
 bool haveDialogFont();

@@ -1,6 +1,7 @@
 #include "platform/qt/convert.h"
 
 #include "platform/qt/classic_look.h"
+#include "platform/qt/scale.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -64,11 +65,6 @@ bool bitmapStrike(const plat::Font& font, int pixels) {
 
 constexpr int LargestTahoma = 13;
 
-// Whether one pixel of the designs is one pixel of the screen: only then do the bitmap
-// strikes and the unsmoothed small sizes draw as designed. On a scaled desktop they
-// would stay small, letter-spaced and, slanted, lose their bold.
-bool designPixels(qreal devicePixelRatio) { return std::abs(devicePixelRatio - 1.0) < 0.01; }
-
 // A font the designs name, and what stands in for it here.
 QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
     const std::string n = lower(font.name);
@@ -86,7 +82,9 @@ QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
     // slants its upright glyphs row by row, as the classic desktop slanted its bitmap
     // fonts. No smoothing: the classic desktop had none.
     const bool liberation = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
-    if (haveDialogFont() && designPixels(devicePixelRatio) && pixels <= LargestTahoma) {
+    // On a scaled desktop the bitmap strikes would stay small, letter-spaced and, slanted,
+    // lose their bold.
+    if (haveDialogFont() && atDesignPixels(devicePixelRatio) && pixels <= LargestTahoma) {
         QFont f = bitmapStrike(font, pixels) ? family("MS Sans Serif", 11, QFont::SansSerif)
                                              : family("Tahoma", pixels, QFont::SansSerif);
         f.setStyleStrategy(QFont::NoAntialias);

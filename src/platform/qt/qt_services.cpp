@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "platform/qt/classic_look.h"
+#include "platform/qt/scale.h"
+
 namespace platqt {
 
 namespace {
@@ -119,7 +122,10 @@ void QtServices::setButtonTexts(const std::string& ok, const std::string& yes, c
 }
 
 plat::MsgResult QtServices::messageBox(const plat::MessageBoxRequest& request) {
+    // The classic icons and button order come with the look, whatever the desktop.
+    applyClassicLook();
     QMessageBox box;
+    box.setFont(dialogFont(ratioOf(&box)));
     box.setWindowModality(Qt::ApplicationModal);
     // Names and other texts of the player's are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);

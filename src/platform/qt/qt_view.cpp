@@ -549,6 +549,15 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     const bool isMouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     if (watched == window_) {
+        // On a screen of another scale the fonts are that screen's, and every detail is
+        // drawn again at its pixels.
+        if (type == QEvent::ScreenChangeInternal) {
+            applyWindow();
+            for (Item& item : items_)
+                if (item.widget) applyLook(item);
+            window_->update();
+            return false;
+        }
         if (type == QEvent::Close) {
             // The close box asks the program; it hides or unloads the form, or keeps it.
             event->ignore();

@@ -1,9 +1,10 @@
 #include "platform/qt/widgets.h"
 
-#include <qdrawutil.h>
 #include <QPainter>
 #include <QToolButton>
-#include <cmath>
+
+#include "platform/qt/classic_look.h"
+#include "platform/qt/scale.h"
 
 namespace platqt {
 
@@ -48,18 +49,16 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             // One picture pixel to a whole number of screen pixels stays sharp; between
             // them (a desktop at 125 or 150 %) it is smoothed, so no pip comes out
             // wider than another.
-            const qreal ratio = devicePixelRatioF();
-            p.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(ratio - std::round(ratio)) > 0.01);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, !wholeDevicePixels(ratioOf(this)));
             p.drawPixmap(inset(), inset(), pixmap_);
         }
     }
     if (border_ == Border::Line) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawLineFrame(&p, rect(), Qt::black);
     } else if (border_ == Border::Sunken) {
         QPalette active = pal;
         active.setCurrentColorGroup(QPalette::Active);
-        qDrawWinPanel(&p, rect(), active, true, nullptr);
+        drawWinPanel(&p, rect(), active, true, nullptr);
     }
 }
 
