@@ -81,7 +81,9 @@ QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
     // glyphs well up to 13 pixels only). Tahoma has no italic face: the classic style
     // slants its upright glyphs row by row, as the classic desktop slanted its bitmap
     // fonts. No smoothing: the classic desktop had none.
-    const bool liberation = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
+    // Asked once: each question goes through fontconfig's substitution rules, and a window
+    // asks for every control.
+    static const bool liberation = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
     // On a scaled desktop the bitmap strikes would stay small, letter-spaced and, slanted,
     // lose their bold.
     if (haveDialogFont() && atDesignPixels(devicePixelRatio) && pixels <= LargestTahoma) {
