@@ -70,10 +70,9 @@ constexpr const char* RadioDot[4] = {".xx.", "xxxx", "xxxx", ".xx."};
 // The classic two-line bevel in whole device pixels, each line as wide as the scale
 // holds: the outer top and left edges in c1, the outer bottom and right in c2, the inner
 // ones in c3 and c4, the inside filled when a brush is given.
-void shades(const DevicePainting& d, const QRect& logical, const QColor& c1, const QColor& c2, const QColor& c3,
-            const QColor& c4, const QBrush* fill) {
+void shades(const DevicePainting& d, QRect r, const QColor& c1, const QColor& c2, const QColor& c3, const QColor& c4,
+            const QBrush* fill) {
     QPainter* p = d.painter();
-    QRect r = d.map(logical);
     const int t = d.line();
     if (r.width() < 2 * t || r.height() < 2 * t) return;
     auto edges = [&](const QRect& at, const QColor& topLeft, const QColor& bottomRight) {
@@ -89,16 +88,29 @@ void shades(const DevicePainting& d, const QRect& logical, const QColor& c1, con
     if (fill) p->fillRect(r.adjusted(t, t, -t, -t), *fill);
 }
 
-// A one-line frame of the given width in design pixels, in whole device pixels.
-void frame(const DevicePainting& d, const QRect& logical, const QColor& topLeft, const QColor& bottomRight,
-           int designWidth = 1) {
+// A frame of one line, in device pixels.
+void frame(const DevicePainting& d, const QRect& r, const QColor& colour) {
     QPainter* p = d.painter();
-    const QRect r = d.map(logical);
-    const int t = d.line() * designWidth;
-    p->fillRect(QRect(r.left(), r.top(), r.width(), t), topLeft);
-    p->fillRect(QRect(r.left(), r.top(), t, r.height()), topLeft);
-    p->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), bottomRight);
-    p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), bottomRight);
+    const int t = d.line();
+    p->fillRect(QRect(r.left(), r.top(), r.width(), t), colour);
+    p->fillRect(QRect(r.left(), r.top(), t, r.height()), colour);
+    p->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), colour);
+    p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), colour);
+}
+
+void winPanel(const DevicePainting& d, const QRect& r, const QPalette& pal, bool sunken, const QBrush* fill) {
+    if (sunken)
+        shades(d, r, pal.dark().color(), pal.light().color(), pal.shadow().color(), pal.midlight().color(), fill);
+    else
+        shades(d, r, pal.light().color(), pal.shadow().color(), pal.midlight().color(), pal.dark().color(), fill);
+}
+
+void winButton(const DevicePainting& d, const QRect& r, const QPalette& pal, bool sunken, const QBrush* fill) {
+    const QBrush* inside = fill ? fill : &pal.brush(QPalette::Button);
+    if (sunken)
+        shades(d, r, pal.shadow().color(), pal.light().color(), pal.dark().color(), pal.button().color(), inside);
+    else
+        shades(d, r, pal.light().color(), pal.shadow().color(), pal.button().color(), pal.dark().color(), inside);
 }
 
 // The message boxes' icons, drawn here in the classic manner (a speech balloon for a
@@ -193,38 +205,34 @@ public:
         case PE_IndicatorRadioButton: return drawRadio(option, painter);
         case PE_PanelButtonCommand:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-                const bool sunken = option->state & State_Sunken, on = option->state & State_On;
-                const QBrush fill =
-                    !sunken && on ? QBrush(pal.light().color(), Qt::Dense4Pattern) : pal.brush(QPalette::Button);
-                if (!(button->features & QStyleOptionButton::DefaultButton && sunken) &&
-                    (option->state & (State_Raised | State_On | State_Sunken)))
-                    return drawWinButton(painter, option->rect, pal, sunken || on, &fill);
                 const DevicePainting d(painter);
-                // A pressed default button is flat, in a frame of the button shadow that
-                // leaves its last column and row to the black frame around it.
-                if (button->features & QStyleOptionButton::DefaultButton && sunken) {
-                    const QRect inside = option->rect.adjusted(0, 0, -1, -1);
-                    painter->fillRect(d.map(inside), fill);
-                    frame(d, inside, pal.dark().color(), pal.dark().color());
-                } else {
-                    painter->fillRect(d.map(option->rect), fill);
-                }
-                return;
+                return buttonPanel(d, d.map(option->rect), *button);
             }
             break;
         case PE_FrameDefaultButton: {
             // Its right and bottom lines are those of the bevel inside it.
             const DevicePainting d(painter);
-            return frame(d, option->rect.adjusted(0, 0, -1, -1), pal.shadow().color(), pal.shadow().color());
+            return frame(d, d.map(option->rect.adjusted(0, 0, -1, -1)), pal.shadow().color());
         }
+        case PE_PanelLineEdit:
+            // The box's face fills all its frame leaves, whatever the scale.
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option); f && f->lineWidth == 2) {
+                const DevicePainting d(painter);
+                const QRect r = d.map(option->rect);
+                const int t = d.line();
+                painter->fillRect(r.adjusted(2 * t, 2 * t, -2 * t, -2 * t), pal.brush(QPalette::Base));
+                return winPanel(d, r, pal, true, nullptr);
+            }
+            break;
         case PE_FrameLineEdit:
         case PE_Frame:
             if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option);
                 f && (f->lineWidth == 2 || element == PE_Frame)) {
+                const DevicePainting d(painter);
+                const QRect r = d.map(option->rect);
                 if (element == PE_Frame && (option->state & State_Raised))
-                    return drawWinButton(painter, option->rect, pal, option->state & State_Sunken, nullptr);
-                return drawWinPanel(painter, option->rect, pal,
-                                    element == PE_FrameLineEdit || (option->state & State_Sunken), nullptr);
+                    return winButton(d, r, pal, option->state & State_Sunken, nullptr);
+                return winPanel(d, r, pal, element == PE_FrameLineEdit || (option->state & State_Sunken), nullptr);
             }
             break;
         case PE_FrameFocusRect:
@@ -276,10 +284,27 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        // The bevel inside the default button's frame is found from the frame in device
+        // pixels, so that no gap opens between them on a scale of fractions.
+        if (button && element == CE_PushButtonBevel && !framed(*button, widget) &&
+            !(button->features &
+              (QStyleOptionButton::Flat | QStyleOptionButton::CommandLinkButton | QStyleOptionButton::HasMenu))) {
+            const DevicePainting d(painter);
+            const int t = d.line();
+            QRect r = d.map(button->rect);
+            if (button->features & QStyleOptionButton::DefaultButton) {
+                r.adjust(0, 0, -1, -1);
+                frame(d, r, button->palette.shadow().color());
+                r.adjust(t, t, 0, 0);
+            } else if (button->features & QStyleOptionButton::AutoDefaultButton) {
+                r.adjust(t, t, -t, -t);
+            }
+            return buttonPanel(d, r, *button);
+        }
         if (button && (element == CE_PushButton || element == CE_PushButtonBevel) && framed(*button, widget)) {
             QStyleOptionButton framedButton = *button;
             framedButton.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
-            return QProxyStyle::drawControl(element, &framedButton, painter, widget);
+            return drawControl(element, &framedButton, painter, widget);
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
@@ -331,6 +356,26 @@ public:
     }
 
 private:
+    // A push button's face and bevel in a rectangle of device pixels. A pressed default
+    // button is flat, in a frame of the button shadow that leaves its last column and row
+    // to the black frame around it.
+    static void buttonPanel(const DevicePainting& d, const QRect& r, const QStyleOptionButton& button) {
+        const QPalette& pal = button.palette;
+        const bool sunken = button.state & State_Sunken, on = button.state & State_On;
+        const QBrush fill =
+            !sunken && on ? QBrush(pal.light().color(), Qt::Dense4Pattern) : pal.brush(QPalette::Button);
+        const int t = d.line();
+        if (button.features & QStyleOptionButton::DefaultButton && sunken) {
+            const QRect inside = r.adjusted(0, 0, -t, -t);
+            d.painter()->fillRect(inside, fill);
+            frame(d, inside, pal.dark().color());
+        } else if (button.state & (State_Raised | State_On | State_Sunken)) {
+            winButton(d, r, pal, sunken || on, &fill);
+        } else {
+            d.painter()->fillRect(r, fill);
+        }
+    }
+
     // A dotted frame in the colour opposite the background's, every other dot left out;
     // a dot as wide as a line.
     static void drawFocusDots(QPainter* painter, const QRect& rect, QColor background) {
@@ -470,24 +515,12 @@ QColor systemColor(plat::Color color) { return classic(color & ~plat::colors::Sy
 
 void drawWinPanel(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill) {
     const DevicePainting d(painter);
-    if (sunken)
-        shades(d, rect, pal.dark().color(), pal.light().color(), pal.shadow().color(), pal.midlight().color(), fill);
-    else
-        shades(d, rect, pal.light().color(), pal.shadow().color(), pal.midlight().color(), pal.dark().color(), fill);
-}
-
-void drawWinButton(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill) {
-    const DevicePainting d(painter);
-    const QBrush* inside = fill ? fill : &pal.brush(QPalette::Button);
-    if (sunken)
-        shades(d, rect, pal.shadow().color(), pal.light().color(), pal.dark().color(), pal.button().color(), inside);
-    else
-        shades(d, rect, pal.light().color(), pal.shadow().color(), pal.button().color(), pal.dark().color(), inside);
+    winPanel(d, d.map(rect), pal, sunken, fill);
 }
 
 void drawLineFrame(QPainter* painter, const QRect& rect, const QColor& colour) {
     const DevicePainting d(painter);
-    frame(d, rect, colour, colour);
+    frame(d, d.map(rect), colour);
 }
 
 QPalette classicPalette() {

@@ -20,11 +20,9 @@ namespace platqt {
 // one, as the platform's window colour).
 QColor systemColor(plat::Color color);
 
-// The classic bevels, each line as many device pixels wide as the scale holds whole: a
-// panel (a sunken box's frame) and a button, filled inside when a brush is given (a
-// button always, with its face by default); and a frame of one line.
+// The classic panel (a sunken box's frame), filled inside when a brush is given, and a
+// frame of one line: each line as many device pixels wide as the scale holds whole.
 void drawWinPanel(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill);
-void drawWinButton(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill);
 void drawLineFrame(QPainter* painter, const QRect& rect, const QColor& colour);
 
 // Qt's palette roles filled from the classic scheme.

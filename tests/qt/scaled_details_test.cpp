@@ -1,0 +1,243 @@
+// The fine details of the windows at 100, 125, 150 and 200 %, read from grabbed pixels of
+// the windows as they stand: every line of a bevel, of the focused button's black frame
+// and of a box's sunken frame, every focus dot and every tick of the rolls meter as many
+// device pixels wide as its like (one at 125 and 150 %, two at 200 %), and an option
+// button's circle the same on every side. Each scale runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QRadioButton>
+#include <QWidget>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/qt/qt_view.h"
+#include "platform/qt/scale.h"
+#include "support/child_process.h"
+#include "support/highscore_support.h"
+#include "support/qt_app.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr const char* ChildVariable = "PLENTA_SCALED_DETAILS_CHILD";
+
+platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
+
+// A window's picture in device pixels, and where a control lies in it.
+struct Shot {
+    QImage image;
+    qreal ratio = 1;
+
+    Shot(plat::Form& form) {
+        QApplication::processEvents();
+        QWidget* window = viewOf(form).window();
+        ratio = window->devicePixelRatioF();
+        image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QRect rectOf(QWidget* w) const {
+        const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+        return QRect(QPoint(int(std::lround(at.x() * ratio)), int(std::lround(at.y() * ratio))),
+                     QPoint(int(std::lround((at.x() + w->width()) * ratio)) - 1,
+                            int(std::lround((at.y() + w->height()) * ratio)) - 1));
+    }
+    QRgb at(QPoint p) const { return image.pixel(p) & 0xFFFFFFu; }
+};
+
+constexpr QRgb Face = 0xC0C0C0, White = 0xFFFFFF, Black = 0x000000, Grey = 0x808080;
+
+// The colours met from a point outward of a control going in, as runs: the window's face
+// outside is skipped.
+std::vector<std::pair<QRgb, int>> runsInward(const Shot& shot, QPoint from, QPoint step, int count) {
+    std::vector<std::pair<QRgb, int>> runs;
+    QPoint p = from;
+    while (shot.at(p) == Face && count-- > 0) p += step;
+    for (; count-- > 0 && shot.image.rect().contains(p); p += step) {
+        const QRgb c = shot.at(p);
+        if (!runs.empty() && runs.back().first == c)
+            ++runs.back().second;
+        else
+            runs.emplace_back(c, 1);
+    }
+    return runs;
+}
+
+std::string describe(const std::vector<std::pair<QRgb, int>>& runs, std::size_t n) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < std::min(n, runs.size()); ++i)
+        out << std::hex << runs[i].first << std::dec << " x" << runs[i].second << "  ";
+    return out.str();
+}
+
+// The first runs met from each side of a control's middle lines, in the order left, top,
+// right, bottom, must be the given colours, each `line` device pixels wide.
+void expectEdges(const Shot& shot, QWidget* w, const char* what, int line,
+                 const std::array<std::vector<QRgb>, 4>& sides) {
+    const QRect r = shot.rectOf(w);
+    const QPoint middle = r.center();
+    const int reach = 6 * line + 4;
+    const std::array<std::pair<QPoint, QPoint>, 4> starts = {{
+        {QPoint(r.left() - 2, middle.y()), QPoint(1, 0)},
+        {QPoint(middle.x(), r.top() - 2), QPoint(0, 1)},
+        {QPoint(r.right() + 2, middle.y()), QPoint(-1, 0)},
+        {QPoint(middle.x(), r.bottom() + 2), QPoint(0, -1)},
+    }};
+    const char* names[] = {"left", "top", "right", "bottom"};
+    for (std::size_t side = 0; side < 4; ++side) {
+        const auto runs = runsInward(shot, starts[side].first, starts[side].second, reach);
+        const std::vector<QRgb>& want = sides[side];
+        bool ok = runs.size() > want.size();
+        for (std::size_t i = 0; ok && i < want.size(); ++i) ok = runs[i].first == want[i] && runs[i].second == line;
+        EXPECT_TRUE(ok) << what << ", " << names[side] << " side at " << shot.ratio << ": " << describe(runs, 4)
+                        << "(each of the first " << want.size() << " should be " << line << " wide)";
+    }
+}
+
+// Runs inside a process that the test below starts at one scale.
+void detailsAreWholeDevicePixels() {
+    qtApplication();
+    FakeServices s;
+    game::Program p(s, texts::Edition::Norwegian);
+    s.dir.write("HITLISTE.DAT", recordLine({}));
+    platqt::install(p);
+    p.run();
+    forms::StartForm& start = p.Start();
+    start.Command1.setFocus();
+    const Shot dialog(start);
+    const int line = platqt::devicePixels(1, dialog.ratio);
+    ASSERT_EQ(line, dialog.ratio > 1.9 ? 2 : 1);
+
+    // Cancel: white over grey in its bevel's top left, black and the button shadow at its
+    // bottom right (the inner top left line is the face's own colour).
+    expectEdges(dialog, viewOf(start).widget(start.Command2), "a button's bevel", line,
+                {{{White}, {White}, {Black, Grey}, {Black, Grey}}});
+    // OK has the focus: its black frame lies around the same bevel.
+    QWidget* ok = viewOf(start).widget(start.Command1);
+    ASSERT_TRUE(ok->hasFocus());
+    expectEdges(dialog, ok, "the focused button's frame", line, {{{Black, White}, {Black, White}, {}, {}}});
+    // A name box: the classic sunken frame, two lines at each side.
+    expectEdges(dialog, viewOf(start).widget(start.Spiller_A), "a box's sunken frame", line,
+                {{{Grey, Black}, {Grey, Black}, {White, Face}, {White, Face}}});
+
+    // The focus dots inside OK: a dotted line as many rows high as a line is wide, and
+    // every dot as wide.
+    {
+        const QRect r = dialog.rectOf(ok);
+        constexpr QRgb Dot = 0x3F3F3F;  // the face's colour turned over
+        // A row of the top line holds many dots; one beside it, only those of the sides.
+        int first = -1, rows = 0;
+        for (int y = r.top(); y <= r.center().y(); ++y) {
+            int dots = 0;
+            for (int x = r.left(); x <= r.right(); ++x) dots += dialog.at(QPoint(x, y)) == Dot;
+            const bool dotted = dots > 4;
+            if (dotted && first < 0) first = y;
+            if (dotted) ++rows;
+            if (!dotted && first >= 0) break;
+        }
+        ASSERT_GE(first, 0) << "no focus dots";
+        EXPECT_EQ(rows, line) << "the focus dots' rows at " << dialog.ratio;
+        std::vector<int> widths;
+        for (int x = r.left(), run = 0; x <= r.right() + 1; ++x) {
+            if (x <= r.right() && dialog.at(QPoint(x, first)) == Dot) {
+                ++run;
+            } else if (run) {
+                widths.push_back(run);
+                run = 0;
+            }
+        }
+        ASSERT_GT(widths.size(), 10u);
+        for (int w : widths) EXPECT_EQ(w, line) << "a focus dot's width at " << dialog.ratio;
+    }
+
+    // An option button's circle in colours of its own for each ring: the same shape seen
+    // from every side.
+    {
+        auto* option = static_cast<QRadioButton*>(viewOf(start).widget(start.Option1));
+        ASSERT_TRUE(option->isChecked());
+        QPalette pal = option->palette();
+        pal.setColor(QPalette::Dark, QColor(255, 0, 0));
+        pal.setColor(QPalette::Light, QColor(0, 255, 0));
+        pal.setColor(QPalette::Shadow, QColor(0, 0, 255));
+        pal.setColor(QPalette::Midlight, QColor(255, 255, 0));
+        pal.setColor(QPalette::Base, QColor(255, 255, 255));
+        pal.setColor(QPalette::Text, QColor(255, 0, 255));
+        option->setPalette(pal);
+        const Shot circle(start);
+        auto ring = [&circle](QPoint at) {
+            switch (circle.at(at)) {
+            case 0xFF0000:
+            case 0x00FF00: return 1;  // outer ring
+            case 0x0000FF:
+            case 0xFFFF00: return 2;  // inner ring
+            case 0xFFFFFF: return 3;  // well
+            case 0xFF00FF: return 4;  // dot
+            default: return 0;
+            }
+        };
+        const QRect r = circle.rectOf(option);
+        QRect box;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + r.height() + 4 * line && x <= r.right(); ++x)
+                if (ring(QPoint(x, y))) box |= QRect(x, y, 1, 1);
+        const int size = int(std::lround(12 * circle.ratio));
+        ASSERT_EQ(box.size(), QSize(size, size)) << "the circle at " << circle.ratio;
+        std::ostringstream uneven;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int here = ring(box.topLeft() + QPoint(x, y));
+                for (QPoint mirror : {QPoint(size - 1 - x, y), QPoint(x, size - 1 - y), QPoint(y, x)})
+                    if (ring(box.topLeft() + mirror) != here)
+                        uneven << " (" << x << "," << y << ")~(" << mirror.x() << "," << mirror.y() << ")";
+            }
+        EXPECT_TRUE(uneven.str().empty()) << "the circle at " << circle.ratio << " is uneven at" << uneven.str();
+        // The inner ring lies between the well and the outer ring all round.
+        std::ostringstream through;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (ring(box.topLeft() + QPoint(x, y)) == 3)
+                    for (QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+                        if (const int there = ring(box.topLeft() + next); there == 0 || there == 1)
+                            through << " (" << x << "," << y << ")";
+        EXPECT_TRUE(through.str().empty()) << "the well shows through at " << circle.ratio << ":" << through.str();
+        // Each ring is a line wide where it crosses the middle row.
+        const int middle = box.top() + size / 2;
+        const auto runs = runsInward(circle, QPoint(box.left(), middle), QPoint(1, 0), size / 2);
+        ASSERT_GE(runs.size(), 3u);
+        EXPECT_EQ(runs[0].second, line) << "the outer ring at " << circle.ratio;
+        EXPECT_EQ(runs[1].second, line) << "the inner ring at " << circle.ratio;
+    }
+
+    // The rolls meter's ticks at its right edge: all as high as a line.
+    p.typeText(start.Spiller_A, "Kari");
+    p.click(start.Command1);
+    forms::VexloForm& v = p.VEXLO();
+    const Shot main(v);
+    const QRect meter = main.rectOf(viewOf(v).widget(v.Gauge1));
+    const int x = meter.right() - int(std::lround(2 * main.ratio));
+    std::vector<int> heights;
+    for (int y = meter.top(), run = 0; y <= meter.bottom() + 1; ++y) {
+        if (y <= meter.bottom() && main.at(QPoint(x, y)) == Black) {
+            ++run;
+        } else if (run) {
+            heights.push_back(run);
+            run = 0;
+        }
+    }
+    EXPECT_EQ(heights.size(), 24u) << "ticks of the meter at " << main.ratio;
+    for (int h : heights) EXPECT_EQ(h, line) << "a tick's height at " << main.ratio;
+}
+
+TEST(ScaledDetails, AreWholeDevicePixelsAndEvenAtEveryCommonScale) {
+    if (std::getenv(ChildVariable)) return detailsAreWholeDevicePixels();
+    for (const char* scale : {"1", "1.25", "1.5", "2"}) {
+        const ChildRun run =
+            runSelf(std::string(ChildVariable) + "=1 QT_SCALE_FACTOR=" + scale + " QT_QPA_PLATFORM=offscreen",
+                    "ScaledDetails.*");
+        EXPECT_TRUE(run.passed()) << "QT_SCALE_FACTOR=" << scale << ":\n" << run.output;
+    }
+}
+
+}  // namespace
