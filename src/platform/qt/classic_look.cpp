@@ -123,6 +123,15 @@ public:
     QIconEngine* clone() const override { return new MessageIcon(kind_); }
     QString key() const override { return QStringLiteral("plenta-message"); }
 
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, image.rect(), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+
     void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
         p->save();
         p->translate(rect.topLeft());
