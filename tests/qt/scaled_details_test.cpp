@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "platform/qt/qt_view.h"
@@ -235,9 +239,66 @@ TEST(ScaledDetails, AreWholeDevicePixelsAndEvenAtEveryCommonScale) {
     for (const char* scale : {"1", "1.25", "1.5", "2"}) {
         const ChildRun run =
             runSelf(std::string(ChildVariable) + "=1 QT_SCALE_FACTOR=" + scale + " QT_QPA_PLATFORM=offscreen",
-                    "ScaledDetails.*");
+                    "ScaledDetails.AreWholeDevicePixelsAndEvenAtEveryCommonScale");
         EXPECT_TRUE(run.passed()) << "QT_SCALE_FACTOR=" << scale << ":\n" << run.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* ScreensVariable = "PLENTA_TWO_SCREENS_CHILD";
+
+// Runs inside a process that the test below starts with two screens, at 100 % and 200 %:
+// the setup dialog moves from one to the other and back.
+void aWindowTakesTheFontsOfItsScreen() {
+    qtApplication();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    ASSERT_EQ(screens[1]->devicePixelRatio(), 2.0);
+    FakeServices s;
+    game::Program p(s, texts::Edition::Norwegian);
+    s.dir.write("HITLISTE.DAT", recordLine({}));
+    platqt::install(p);
+    p.run();
+    forms::StartForm& start = p.Start();
+    QWidget* window = viewOf(start).window();
+    QWidget* ok = viewOf(start).widget(start.Command1);
+    QWidget* name = viewOf(start).widget(start.Spiller_A);
+    QApplication::processEvents();
+    auto fontsAre = [&](qreal ratio) {
+        EXPECT_EQ(window->devicePixelRatioF(), ratio);
+        // The designed bitmap and small fonts at 100 %, outlines at 200 %.
+        const bool outlines = ratio > 1;
+        for (QWidget* w : {ok, name, window})
+            EXPECT_EQ(w->font().family() == "Liberation Sans", outlines)
+                << w->objectName().toStdString() << " in " << w->font().family().toStdString() << " at " << ratio;
+        // Drawn at the screen's pixels: a picture of the button is twice as wide at 200 %.
+        EXPECT_EQ(ok->grab().toImage().width(), int(ok->width() * ratio));
+    };
+    fontsAre(1);
+    for (int screen : {1, 0}) {
+        window->windowHandle()->setScreen(screens[screen]);
+        QApplication::processEvents();
+        fontsAre(screens[screen]->devicePixelRatio());
+    }
+}
+
+TEST(ScaledDetails, AWindowMovedToAScreenOfAnotherScaleTakesItsFonts) {
+    if (std::getenv(ScreensVariable)) return aWindowTakesTheFontsOfItsScreen();
+    const std::string config = testing::TempDir() + "plenta-two-screens.json";
+    {
+        std::ofstream file(config);
+        file << R"({"screens": [)"
+             << R"({"name": "design", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},)"
+             << R"({"name": "double", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "dpr": 2}]})";
+    }
+    const ChildRun run = runSelf("-u QT_SCALE_FACTOR -u QT_FONT_DPI " + std::string(ScreensVariable) +
+                                     "=1 QT_QPA_PLATFORM=offscreen:configfile=" + config,
+                                 "ScaledDetails.AWindowMoved*");
+    std::remove(config.c_str());
+    EXPECT_TRUE(run.passed()) << run.output;
 }
 
 }  // namespace
