@@ -259,13 +259,14 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        if (control != CC_Slider || !slider || !(slider->subControls & SC_SliderTickmarks) ||
-            slider->tickPosition == QSlider::NoTicks)
-            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_Slider || !slider) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // The groove and the ticks here, the thumb over them by the Windows style.
         QStyleOptionSlider rest = *slider;
-        rest.subControls &= ~SC_SliderTickmarks;
+        rest.subControls &= ~(SC_SliderGroove | SC_SliderTickmarks);
+        if (slider->subControls & SC_SliderGroove) drawGroove(*slider, painter, widget);
+        if ((slider->subControls & SC_SliderTickmarks) && slider->tickPosition != QSlider::NoTicks)
+            drawTicks(*slider, painter, widget);
         QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-        drawTicks(*slider, painter, widget);
     }
 
     // The message boxes' icons are our own, whatever the desktop's icon theme.
@@ -406,6 +407,28 @@ private:
             dot(r.left(), y);
             dot(right, y);
         }
+    }
+
+    // A slider's groove: a sunken panel four design pixels across, where the Windows style
+    // puts it.
+    void drawGroove(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const {
+        const QRect groove = proxy()->subControlRect(CC_Slider, &slider, SC_SliderGroove, widget);
+        if (!groove.isValid()) return;
+        const int thickness = proxy()->pixelMetric(PM_SliderControlThickness, &slider, widget);
+        const int length = proxy()->pixelMetric(PM_SliderLength, &slider, widget);
+        int middle = thickness / 2;
+        if (slider.tickPosition & QSlider::TicksAbove) middle += length / 8;
+        if (slider.tickPosition & QSlider::TicksBelow) middle -= length / 8;
+        const bool horizontal = slider.orientation == Qt::Horizontal;
+        const DevicePainting d(painter);
+        const QRect panel = d.map(horizontal ? QRect(groove.x(), groove.y() + middle - 2, groove.width(), 4)
+                                             : QRect(groove.x() + middle - 2, groove.y(), 4, groove.height()));
+        winPanel(d, panel, slider.palette, true, nullptr);
+        // Too narrow for the panel's inner lines: the dark one is drawn alone.
+        const int t = d.line();
+        const QRect line = horizontal ? QRect(panel.left() + t, panel.top() + t, panel.width() - 3 * t, t)
+                                      : QRect(panel.left() + t, panel.top() + t, t, panel.height() - 3 * t);
+        painter->fillRect(line, slider.palette.shadow().color());
     }
 
     // A slider's tick marks where Qt's common style puts them, each one line wide.
