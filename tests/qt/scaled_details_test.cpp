@@ -232,6 +232,14 @@ void detailsAreWholeDevicePixels() {
     }
     EXPECT_EQ(heights.size(), 24u) << "ticks of the meter at " << main.ratio;
     for (int h : heights) EXPECT_EQ(h, line) << "a tick's height at " << main.ratio;
+    // Its groove, above the thumb: a sunken panel, the face between its inner lines (the
+    // light one is the face's colour), as wide as the scale makes it.
+    const auto groove =
+        runsInward(main, QPoint(meter.left(), meter.top() + meter.height() / 4), QPoint(1, 0), meter.width());
+    const bool even = groove.size() > 4 && groove[0] == std::make_pair(Grey, line) &&
+                      groove[1] == std::make_pair(Black, line) && groove[2].first == Face &&
+                      groove[3] == std::make_pair(White, line);
+    EXPECT_TRUE(even) << "the meter's groove at " << main.ratio << ": " << describe(groove, 5);
 }
 
 TEST(ScaledDetails, AreWholeDevicePixelsAndEvenAtEveryCommonScale) {
