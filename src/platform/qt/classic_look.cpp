@@ -218,6 +218,34 @@ public:
                 return buttonPanel(d, d.map(option->rect), *button);
             }
             break;
+        case PE_PanelButtonTool:
+            // A toolbar's flat button: a one-line bevel while it is pressed or under the
+            // mouse, a pressed one on a stippled face.
+            if ((option->state & State_AutoRaise) && (option->state & (State_Raised | State_Sunken | State_On))) {
+                const bool sunken = option->state & (State_Sunken | State_On);
+                const bool stippled = !(option->state & State_Sunken) && (option->state & State_On) &&
+                                      (!(option->state & State_Enabled) || !(option->state & State_MouseOver));
+                const QBrush fill =
+                    stippled ? QBrush(pal.light().color(), Qt::Dense4Pattern) : pal.brush(QPalette::Button);
+                const DevicePainting d(painter);
+                const QRect r = d.map(option->rect);
+                const int t = d.line();
+                if (option->state & (State_Enabled | State_Sunken | State_On)) {
+                    QColor shade = pal.dark().color(), light = pal.light().color();
+                    if (fill.color() == shade) shade = pal.shadow().color();
+                    if (fill.color() == light) light = pal.midlight().color();
+                    painter->fillRect(r.adjusted(t, t, -t, -t), fill);
+                    const QColor& topLeft = sunken ? shade : light;
+                    const QColor& bottomRight = sunken ? light : shade;
+                    painter->fillRect(QRect(r.left(), r.top(), r.width() - t, t), topLeft);
+                    painter->fillRect(QRect(r.left(), r.top(), t, r.height() - t), topLeft);
+                    painter->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), bottomRight);
+                    painter->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height() - t), bottomRight);
+                }
+                if (stippled) frame(d, r.adjusted(t, t, -t, -t), pal.button().color());
+                return;
+            }
+            break;
         case PE_FrameDefaultButton: {
             // Its right and bottom lines are those of the bevel inside it.
             const DevicePainting d(painter);
