@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
+#include <set>
 
+#include "app/text_rooms.h"
 #include "platform/qt/classic_look.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "support/highscore_support.h"
@@ -27,8 +31,6 @@ struct LocaleCase {
     const char* date;   // 31 December 2026
     const char* clock;  // 23:59:59, or 12:59:59 where the locale counts twelve hours
 };
-
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.locale; }
 
 // The desktop's own short dates and clocks of these locales.
 const LocaleCase Locales[] = {
@@ -52,6 +54,63 @@ TEST(LocalePatterns, GiveTheDesktopsNumericShortDateAndTheClockWithSecondsWithou
     const std::string us = platqt::timePatternOf(QLocale(QStringLiteral("en_US")));
     EXPECT_EQ(plat::formatTime({2026, 3, 1, 0, 5, 9}, us), "12:05:09 AM");
     EXPECT_EQ(plat::formatTime({2026, 3, 1, 9, 5, 9}, us), "9:05:09 AM");
+}
+
+TEST(LocalePatterns, QtFormatsBecomeStrftimePatterns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"h 'o''clock' AP", "%-I o'clock %p"},  // a doubled quote inside quoted text
+        {"HH 'h' mm 'min' ss 's'", "%H h %M min %S s"},
+        {"h:mm:ss AP", "%-I:%M:%S %p"},
+        {"hh:mm ap", "%I:%M %P"},
+        {"h:mm", "%-H:%M"},                      // "h" counts twelve hours only beside a mark
+        {"HH:mm:ss 'a' 'AP'", "%H:%M:%S a AP"},  // quoted marks are text
+        {"''HH''", "'%H'"},                      // a doubled quote outside
+        {"'kl'. HH.mm", "kl. %H.%M"},
+        {"HH:mm:ss t", "%H:%M:%S"},  // no time zone, nor the blank before it
+        {"HH:mm:ss (t)", "%H:%M:%S"},
+        {"100% d.M.yy", "100%% %-d.%-m.%y"},
+        {"dd.MM.yyyy", "%d.%m.%Y"},
+        {"d/M/yy", "%-d/%-m/%y"},
+        {"ddd d MMM yyyy", "%a %-d %b %Y"},
+        {"dddd d MMMM", "%A %-d %B"},
+        {"'unclosed", "unclosed"},
+    };
+    for (const auto& [format, pattern] : cases)
+        EXPECT_EQ(platqt::strftimePattern(QString::fromUtf8(format)), pattern) << format;
+}
+
+// The locale's own form while its widest text fits, at a tie too; one pixel less takes
+// the next form, and a room nothing fits takes the plainest.
+TEST(LocalePatterns, ADateOrClockTooWideForItsRoomTakesAShorterFormOfTheLocale) {
+    qtApplication();
+    platqt::applyClassicLook();
+    const QByteArray time = qgetenv("LC_TIME"), all = qgetenv("LC_ALL");
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", "en_US.UTF-8");
+    const QLocale us(QStringLiteral("en_US")), gb(QStringLiteral("en_GB"));
+    const QFontMetrics metrics(platqt::toFont(plat::Font{}));
+    const int longClock = metrics.horizontalAdvance(QStringLiteral("12:00:00 AM"));
+    const int gbDate = metrics.horizontalAdvance(QStringLiteral("28/12/2026"));
+    struct Case {
+        const QLocale& locale;
+        int date, clock;
+        const char *datePattern, *clockPattern;
+    };
+    const Case cases[] = {
+        {us, 0, 0, "%-m/%-d/%y", "%-I:%M:%S %p"},  // no room given: any width
+        {us, 1000, longClock, "%-m/%-d/%y", "%-I:%M:%S %p"},
+        {us, 1000, longClock - 1, "%-m/%-d/%y", "%-I:%M %p"},
+        {us, 1, 1, "%Y-%m-%d", "%H:%M"},
+        {gb, gbDate, 1000, "%d/%m/%Y", "%H:%M:%S"},
+        {gb, gbDate - 1, 1000, "%d/%m/%y", "%H:%M:%S"},
+    };
+    for (const Case& c : cases) {
+        const platqt::TextRooms rooms{plat::Font{}, c.date, c.clock};
+        EXPECT_EQ(platqt::shortDatePatternOf(c.locale, rooms), c.datePattern) << c.date;
+        EXPECT_EQ(platqt::timePatternOf(c.locale, rooms), c.clockPattern) << c.clock;
+    }
+    time.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time);
+    if (!all.isNull()) qputenv("LC_ALL", all);
 }
 
 TEST(LocalePatterns, TheUsersLocaleIsTakenFromTheEnvironmentAsTheCLibraryTakesIt) {
@@ -94,28 +153,102 @@ QImage wholeText(QLineEdit* edit, QColor back) {
     return image;
 }
 
-class HighScoreTexts : public testing::TestWithParam<LocaleCase> {
+// The locale's dates and clock as the game writes them into the list window: in the C
+// library's names of that locale (LC_TIME), in the forms that fit the window's boxes.
+class InLocale {
+public:
+    explicit InLocale(const char* name) : time_(qgetenv("LC_TIME")), all_(qgetenv("LC_ALL")) {
+        qunsetenv("LC_ALL");
+        qputenv("LC_TIME", QByteArray(name) + ".UTF-8");
+        const QLocale locale(QString::fromLatin1(name));
+        datePattern = platqt::shortDatePatternOf(locale, app::listWindowTextRooms());
+        clockPattern = platqt::timePatternOf(locale, app::listWindowTextRooms());
+    }
+    ~InLocale() {
+        time_.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time_);
+        if (!all_.isNull()) qputenv("LC_ALL", all_);
+    }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+    std::string datePattern, clockPattern;
+
+private:
+    QByteArray time_, all_;
+};
+
+struct FitCase {
+    const char* locale;
+    texts::Edition edition;
+    const char* date;   // 28 December 2026 as the list shows it
+    const char* clock;  // 22:58:58
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.locale; }
+
+// What was chosen where: a twelve-hour clock drops its seconds, and a date whose slashes
+// and four-digit year are too wide for the list date's box takes a two-digit year.
+const FitCase FitCases[] = {
+    {"en_US", texts::Edition::English, "12/28/26", "10:58 PM"},
+    {"en_GB", texts::Edition::English, "28/12/26", "22:58:58"},
+    {"nb_NO", texts::Edition::English, "28.12.2026", "22:58:58"},
+    {"de_DE", texts::Edition::English, "28.12.26", "22:58:58"},
+    {"sv_SE", texts::Edition::English, "2026-12-28", "22:58:58"},
+    {"en_US", texts::Edition::Norwegian, "12/28/26", "10:58 PM"},
+    {"en_GB", texts::Edition::Norwegian, "28/12/26", "22:58:58"},
+    {"nb_NO", texts::Edition::Norwegian, "28.12.2026", "22:58:58"},
+    {"de_DE", texts::Edition::Norwegian, "28.12.26", "22:58:58"},
+    {"sv_SE", texts::Edition::Norwegian, "2026-12-28", "22:58:58"},
+};
+
+// The ink of a text drawn whole, wherever it ends.
+int inkOfText(const QFont& font, const QString& text) {
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(QPoint(), image.size()).adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.end();
+    return inkOf(image, 0);
+}
+
+class HighScoreTexts : public testing::TestWithParam<FitCase> {
 protected:
-    HighScoreTexts() {
+    HighScoreTexts() : locale(GetParam().locale) {
         qtApplication();
-        const QLocale locale(QString::fromLatin1(GetParam().locale));
-        s.datePattern = platqt::shortDatePatternOf(locale);
-        s.clockPattern = platqt::timePatternOf(locale);
-        twelveHours = std::string(GetParam().clock).find('M') != std::string::npos;
-        s.clock = {2026, 12, 31, twelveHours ? 12 : 23, 59, 59};
+        s.datePattern = locale.datePattern;
+        s.clockPattern = locale.clockPattern;
+        s.clock = {2026, 12, 28, 22, 58, 58};
         s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), GetParam().date},
                                                 {field::tid(2), "31. desember 2026"},
                                                 {field::navn(1), "Margrethe"},
+                                                {field::navn(2), "Kristoffer Andersen"},
                                                 {field::sum(1), "888"},
+                                                {field::sum(2), "777"},
+                                                {field::dagensNavn(1), "Kristoffer Andersen"},
+                                                {field::dagensSum(1), "777"},
                                                 {field::Datoen, GetParam().date}}));
         platqt::install(p);
     }
+    InLocale locale;
     FakeServices s;
-    game::Program p{s, texts::Edition::Norwegian};
-    bool twelveHours = false;
+    game::Program p{s, GetParam().edition};
 };
 
-TEST_P(HighScoreTexts, TheDateTheClockAndAnAllTimeDateFitTheirBoxesFromTheFirstCharacter) {
+// Each distinct text once: the widest of them in the font.
+QString widestOf(const std::vector<std::string>& texts, const QFont& font) {
+    std::set<std::string> seen;
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (const std::string& t : texts) {
+        if (!seen.insert(t).second) continue;
+        const QString text = QString::fromStdString(t);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+    }
+    return widest;
+}
+
+TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight) {
     ASSERT_TRUE(platqt::haveDialogFont());
     startGame(p, "Kari");
     forms::HitListeForm& h = p.HitListe();
@@ -124,35 +257,63 @@ TEST_P(HighScoreTexts, TheDateTheClockAndAnAllTimeDateFitTheirBoxesFromTheFirstC
     EXPECT_EQ(h.Datoen.text(), GetParam().date);
     EXPECT_EQ(h.Klokke.text(), GetParam().clock);
     EXPECT_EQ(h.Tid1.text(), GetParam().date);
-
     QApplication::processEvents();
-    QWidget* window = viewOf(h).window();
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const plat::TextBox* box : {&h.Datoen, &h.Klokke, &h.Tid1}) {
-        auto* edit = static_cast<QLineEdit*>(viewOf(h).widget(*box));
-        // Qt's margins, the cursor and the frame.
-        const int room = edit->width() - 6 - (edit->hasFrame() ? 4 : 0);
-        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), room)
-            << box->name() << " \"" << box->text() << "\" is wider than its box";
-        const QImage shown = shot.copy(QRect(edit->mapTo(window, QPoint(0, 0)), edit->size()));
-        const QColor back = edit->palette().color(QPalette::Base);
-        const int frame = edit->hasFrame() ? 2 : 0;
-        EXPECT_NEAR(inkOf(shown, frame), inkOf(wholeText(edit, back), frame), 6)
-            << box->name() << " \"" << box->text() << "\"";
+
+    // Every box of the window in the design's weight, whatever it holds.
+    for (const plat::Control* c : h.controls()) {
+        if (c->kind() != plat::ControlKind::TextBox || !c->visible()) continue;
+        const QFont shown = viewOf(h).widget(*c)->font();
+        EXPECT_EQ(shown, platqt::toFont(c->font())) << c->name() << " \"" << shown.toString().toStdString() << "\"";
+        EXPECT_TRUE(shown.bold()) << c->name();
     }
 
-    // A date longer than its box, as a list written in another format holds it, shows its
-    // beginning: the first ten columns of ink are those of the text drawn from the left.
-    auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(h.Tid2));
-    ASSERT_GT(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->width());
-    const QImage shown =
-        shot.copy(QRect(cell->mapTo(window, QPoint(0, 0)), cell->size())).copy(0, 0, 14, cell->height());
-    const QImage expected = wholeText(cell, cell->palette().color(QPalette::Base)).copy(0, 0, 14, cell->height());
-    EXPECT_NEAR(inkOf(shown, 2), inkOf(expected, 2), 3) << "\"" << cell->text().toStdString() << "\" shows its end";
-    EXPECT_GT(inkOf(expected, 2), 10);
+    // A day's every minute, and every day of a year: the widest of each shown whole in each
+    // box that shows it.
+    std::vector<std::string> clocks, dates;
+    for (int minute = 0; minute < 24 * 60; ++minute)
+        for (int second : {0, 59})
+            clocks.push_back(plat::formatTime({2026, 12, 28, minute / 60, minute % 60, second}, locale.clockPattern));
+    for (const int year : {2026, QDate::currentDate().year()})
+        for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1))
+            dates.push_back(plat::formatDate({d.year(), d.month(), d.day()}, locale.datePattern));
+    std::vector<std::pair<plat::TextBox*, QString>> widest;
+    auto* clock = static_cast<QLineEdit*>(viewOf(h).widget(h.Klokke));
+    widest.emplace_back(&h.Klokke, widestOf(clocks, clock->font()));
+    for (plat::TextBox* box : {&h.Datoen, &h.Tid1, &h.Tid10})
+        widest.emplace_back(box, widestOf(dates, viewOf(h).widget(*box)->font()));
+    for (auto& [box, text] : widest) box->setText(text.toStdString());
+    QApplication::processEvents();
+
+    QWidget* window = viewOf(h).window();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [box, text] : widest) {
+        auto* edit = static_cast<QLineEdit*>(viewOf(h).widget(*box));
+        const QImage shown = shot.copy(QRect(edit->mapTo(window, QPoint(0, 0)), edit->size()));
+        const int frame = edit->hasFrame() ? 2 : 0;
+        // Qt's line edit scrolls a text that does not leave it a pixel inside its
+        // two-pixel margins.
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text) + 1, edit->width() - 2 * frame - 4)
+            << box->name() << " \"" << text.toStdString() << "\" does not fit";
+        EXPECT_EQ(inkOf(shown, frame), inkOfText(edit->font(), text))
+            << box->name() << " \"" << text.toStdString() << "\" is cut";
+    }
+
+    // A name or a date longer than its box, as an old list may hold them, shows its
+    // beginning in the box's own weight: the first columns of ink are those of the text
+    // drawn from the left.
+    for (const plat::TextBox* box : {&h.Tid2, &h.Navn2, &h.DagensNavn1}) {
+        auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(*box));
+        ASSERT_GT(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->width() - 6) << box->name();
+        const QImage shown =
+            shot.copy(QRect(cell->mapTo(window, QPoint(0, 0)), cell->size())).copy(0, 0, 14, cell->height());
+        const QImage expected = wholeText(cell, cell->palette().color(QPalette::Base)).copy(0, 0, 14, cell->height());
+        EXPECT_NEAR(inkOf(shown, 2), inkOf(expected, 2), 3) << "\"" << cell->text().toStdString() << "\" shows its end";
+        EXPECT_GT(inkOf(expected, 2), 10);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HighScoreTexts, testing::ValuesIn(Locales),
-                         [](const auto& c) { return std::string(c.param.locale); });
+INSTANTIATE_TEST_SUITE_P(Locales, HighScoreTexts, testing::ValuesIn(FitCases), [](const auto& c) {
+    return std::string(c.param.locale) + (c.param.edition == texts::Edition::English ? "_English" : "_Norwegian");
+});
 
 }  // namespace
