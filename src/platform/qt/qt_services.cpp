@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/qt/classic_look.h"
 #include "platform/qt/convert.h"
 #include "platform/runtime.h"
 
@@ -95,6 +96,8 @@ template <class Text>
 std::string firstFitting(const std::vector<std::string>& patterns, const plat::Font& font, int room, int coarse,
                          int fine, Text text) {
     if (room <= 0) return patterns.front();
+    // Measured in the fonts the windows draw with.
+    applyClassicLook();
     const QFontMetrics metrics(toFont(font));
     auto width = [&metrics](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
     for (const std::string& pattern : patterns) {
