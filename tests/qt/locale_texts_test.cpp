@@ -1,6 +1,7 @@
 // The list date, the clock and the all-time dates in the real high-score window, in the
-// dates and times of real locales (Qt's own locale data, so no system locale is needed):
-// every text fits its box and is shown from its first character.
+// dates and times of real locales (Qt's own locale data and the C library's names): every
+// date and every minute fits its box whole, every box in the design's weight, and a text
+// too long for its box is shown from its first character.
 #include <gtest/gtest.h>
 
 #include <QApplication>
