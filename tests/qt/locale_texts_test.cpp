@@ -11,7 +11,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <ctime>
 #include <set>
+#include <tuple>
 
 #include "app/text_rooms.h"
 #include "platform/qt/classic_look.h"
@@ -37,6 +42,29 @@ struct LocaleCase {
 const LocaleCase Locales[] = {
     {"nb_NO", "31.12.2026", "23:59:59"}, {"en_US", "12/31/26", "12:59:59 PM"}, {"en_GB", "31/12/2026", "23:59:59"},
     {"de_DE", "31.12.26", "23:59:59"},   {"sv_SE", "2026-12-31", "23:59:59"},  {"C", "12/31/26", "23:59:59"},
+};
+
+// The locale's dates and clock as the game writes them into the list window: in the C
+// library's names of that locale (LC_TIME), in the forms that fit the window's boxes.
+class InLocale {
+public:
+    explicit InLocale(const char* name) : time_(qgetenv("LC_TIME")), all_(qgetenv("LC_ALL")) {
+        qunsetenv("LC_ALL");
+        qputenv("LC_TIME", QByteArray(name) + ".UTF-8");
+        const QLocale locale(QString::fromLatin1(name));
+        datePattern = platqt::shortDatePatternOf(locale, app::listWindowTextRooms());
+        clockPattern = platqt::timePatternOf(locale, app::listWindowTextRooms());
+    }
+    ~InLocale() {
+        time_.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time_);
+        if (!all_.isNull()) qputenv("LC_ALL", all_);
+    }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+    std::string datePattern, clockPattern;
+
+private:
+    QByteArray time_, all_;
 };
 
 TEST(LocalePatterns, GiveTheDesktopsNumericShortDateAndTheClockWithSecondsWithoutAZone) {
@@ -114,6 +142,84 @@ TEST(LocalePatterns, ADateOrClockTooWideForItsRoomTakesAShorterFormOfTheLocale) 
     if (!all.isNull()) qputenv("LC_ALL", all);
 }
 
+// The names of every locale installed, without codeset or modifier, each once.
+std::vector<std::string> installedLocales() {
+    std::set<std::string> names;
+    if (FILE* list = ::popen("locale -a 2>/dev/null", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, list)) {
+            std::string name(line);
+            name = name.substr(0, name.find_first_of(".@\n"));
+            if (!name.empty() && name != "C" && name != "POSIX") names.insert(name);
+        }
+        ::pclose(list);
+    }
+    return {names.begin(), names.end()};
+}
+
+// Every minute of a day and every day of a year in a pattern, in a C library locale, as
+// the game writes them: the widest of the distinct texts.
+int widestDay(const char* pattern, locale_t names, const QFontMetrics& metrics, bool clock) {
+    std::set<std::string> seen;
+    int most = 0;
+    char text[128];
+    for (int i = 0; i < (clock ? 24 * 60 : 366); ++i) {
+        std::tm tm{};
+        tm.tm_year = 2026 - 1900;
+        tm.tm_mon = 0;
+        tm.tm_mday = clock ? 1 : 1 + i;
+        tm.tm_hour = clock ? i / 60 : 12;
+        tm.tm_min = clock ? i % 60 : 0;
+        tm.tm_sec = clock ? i % 60 : 0;
+        ::timegm(&tm);  // the month, the day and the weekday of the day of the year
+        if (!clock && tm.tm_year != 2026 - 1900) break;
+        const std::size_t n = ::strftime_l(text, sizeof text, pattern, &tm, names);
+        if (seen.emplace(text, n).second)
+            most = std::max(most, metrics.horizontalAdvance(QString::fromUtf8(text, qsizetype(n))));
+    }
+    return most;
+}
+
+// In every locale installed, with all the minutes of a day and all the days of a year:
+// the form chosen fits its room, and each form before it does not.
+TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
+    qtApplication();
+    platqt::applyClassicLook();
+    ASSERT_TRUE(platqt::haveDialogFont());
+    const std::vector<std::string> locales = installedLocales();
+    if (locales.size() < 5) GTEST_SKIP() << "only " << locales.size() << " locales installed";
+    const platqt::TextRooms rooms = app::listWindowTextRooms();
+    const QFontMetrics metrics(platqt::toFont(rooms.font));
+    std::set<std::string> shortened;
+    for (const std::string& name : locales) {
+        const std::string utf8 = name + ".UTF-8";
+        locale_t names = ::newlocale(LC_TIME_MASK, utf8.c_str(), locale_t(nullptr));
+        if (!names) continue;
+        const InLocale in(name.c_str());
+        const QLocale locale(QString::fromStdString(name));
+        const std::string ownDate = platqt::shortDatePatternOf(locale);
+        std::string shortYear = ownDate;
+        for (std::size_t at = shortYear.find("%Y"); at != std::string::npos; at = shortYear.find("%Y", at))
+            shortYear[at + 1] = 'y';
+        const std::vector<std::string> dates{ownDate, shortYear, "%Y-%m-%d"};
+        const std::vector<std::string> clocks{
+            platqt::timePatternOf(locale), platqt::strftimePattern(locale.timeFormat(QLocale::ShortFormat)), "%H:%M"};
+        for (const auto& [forms, chosen, room, clock] :
+             {std::tuple{dates, in.datePattern, rooms.date, false}, {clocks, in.clockPattern, rooms.clock, true}}) {
+            EXPECT_LE(widestDay(chosen.c_str(), names, metrics, clock), room) << name << " " << chosen;
+            const auto at = std::find(forms.begin(), forms.end(), chosen);
+            ASSERT_NE(at, forms.end()) << name << " " << chosen;
+            for (auto before = forms.begin(); before != at; ++before)
+                EXPECT_GT(widestDay(before->c_str(), names, metrics, clock), room) << name << " " << *before;
+            if (at != forms.begin()) shortened.insert(name);
+        }
+        ::freelocale(names);
+    }
+    // The ends of the table: a clock without seconds, a two-digit year; Norwegian kept.
+    for (const char* name : {"en_US", "en_GB", "nn_NO"}) EXPECT_TRUE(shortened.count(name)) << name;
+    for (const char* name : {"nb_NO", "de_DE", "sv_SE"}) EXPECT_FALSE(shortened.count(name)) << name;
+}
+
 TEST(LocalePatterns, TheUsersLocaleIsTakenFromTheEnvironmentAsTheCLibraryTakesIt) {
     const QByteArray all = qgetenv("LC_ALL"), time = qgetenv("LC_TIME"), lang = qgetenv("LANG");
     qunsetenv("LC_ALL");
@@ -153,29 +259,6 @@ QImage wholeText(QLineEdit* edit, QColor back) {
                int(edit->alignment()) | Qt::TextSingleLine, edit->text());
     return image;
 }
-
-// The locale's dates and clock as the game writes them into the list window: in the C
-// library's names of that locale (LC_TIME), in the forms that fit the window's boxes.
-class InLocale {
-public:
-    explicit InLocale(const char* name) : time_(qgetenv("LC_TIME")), all_(qgetenv("LC_ALL")) {
-        qunsetenv("LC_ALL");
-        qputenv("LC_TIME", QByteArray(name) + ".UTF-8");
-        const QLocale locale(QString::fromLatin1(name));
-        datePattern = platqt::shortDatePatternOf(locale, app::listWindowTextRooms());
-        clockPattern = platqt::timePatternOf(locale, app::listWindowTextRooms());
-    }
-    ~InLocale() {
-        time_.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time_);
-        if (!all_.isNull()) qputenv("LC_ALL", all_);
-    }
-    InLocale(const InLocale&) = delete;
-    InLocale& operator=(const InLocale&) = delete;
-    std::string datePattern, clockPattern;
-
-private:
-    QByteArray time_, all_;
-};
 
 struct FitCase {
     const char* locale;

@@ -89,9 +89,10 @@ QLocale timeLocale() {
 namespace {
 
 // The first pattern whose texts all fit the room, else the last, the plainest. The
-// widest text of a pattern is found field by field: the widest of the coarse field's
-// values first (an hour with its half of the day, a month with its name), then every
-// value of the fine fields beside it (the minutes and seconds, the days and weekdays).
+// widest text of a pattern is found field by field, without writing every minute of a
+// day: the widest value of the coarse field first (an hour with its half of the day, a
+// month with its name), then every value of the fine field beside it (the minutes and
+// seconds, the days with their weekdays).
 template <class Text>
 std::string firstFitting(const std::vector<std::string>& patterns, const plat::Font& font, int room, int coarse,
                          int fine, Text text) {
@@ -103,7 +104,7 @@ std::string firstFitting(const std::vector<std::string>& patterns, const plat::F
     for (const std::string& pattern : patterns) {
         int widestCoarse = 1, most = 0;
         for (int c = 1; c <= coarse; ++c) {
-            const int w = width(text(pattern, c, fine));
+            const int w = width(text(pattern, c, 1));
             if (w > most) most = w, widestCoarse = c;
         }
         for (int f = 1; f <= fine; ++f) most = std::max(most, width(text(pattern, widestCoarse, f)));
