@@ -97,6 +97,7 @@ TEST(LocalePatterns, QtFormatsBecomeStrftimePatterns) {
         {"'kl'. HH.mm", "kl. %H.%M"},
         {"HH:mm:ss t", "%H:%M:%S"},  // no time zone, nor the blank before it
         {"HH:mm:ss (t)", "%H:%M:%S"},
+        {"ah:mm:ss [zzzz]", "%P%-I:%M:%S"},
         {"100% d.M.yy", "100%% %-d.%-m.%y"},
         {"dd.MM.yyyy", "%d.%m.%Y"},
         {"d/M/yy", "%-d/%-m/%y"},

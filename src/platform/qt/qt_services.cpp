@@ -71,7 +71,7 @@ std::string strftimePattern(const QString& format) {
         }
         i += run;
     }
-    out.replace(QStringLiteral("()"), QString());
+    out.replace(QStringLiteral("()"), QString()).replace(QStringLiteral("[]"), QString());
     return out.simplified().toStdString();
 }
 

@@ -17,7 +17,7 @@ namespace platqt {
 // library takes them; the C locale when none names a locale Qt knows.
 QLocale timeLocale();
 // A Qt date or time format as a strftime pattern. Time zones are left out, and so are
-// parentheses or blanks left empty by them.
+// brackets or blanks left empty by them.
 std::string strftimePattern(const QString& format);
 // The room, in pixels at 100 %, that the game's dates and clock have in the boxes it
 // writes them into, and the font of those boxes. A room of 0 takes any width.
