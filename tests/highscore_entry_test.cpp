@@ -120,6 +120,23 @@ TEST(NewDayAtStartUp, AnUnreadableDateStopsTheLoadWithTheDateMessage) {
     }
 }
 
+// Where the locale's date now has a two-digit year to fit its box ("28/12/26" in en_GB),
+// a list saved with the year in full is read as before: no message, the day compared.
+TEST(NewDayAtStartUp, AListDateWithItsYearInFullIsReadWhereTheYearIsNowWrittenShort) {
+    for (const auto& [listDate, cleared] : {std::pair{"12/12/2026", false}, {"11/12/2026", true}}) {
+        SCOPED_TRACE(listDate);
+        FakeServices s;
+        s.datePattern = "%d/%m/%y";
+        s.dir.write("HITLISTE.DAT", listsOf(listDate));
+        game::Program p(s, texts::Edition::English);
+        startGame(p, "Ola");
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_FALSE(p.ended());
+        EXPECT_EQ(p.HitListe().DagensNavn1.text(), cleared ? "" : "Ola");
+        EXPECT_EQ(p.HitListe().Datoen.text(), "12/12/26");
+    }
+}
+
 // "A3" and the like. Appended, not added: GCC 12 at -O3 warns falsely (-Wrestrict) on a
 // literal added to a temporary string.
 std::string numbered(const char* prefix, std::size_t n, const char* suffix = "") {

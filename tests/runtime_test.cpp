@@ -139,7 +139,6 @@ TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
         {"12.12.2026", "%d.%m.%Y", Date{2026, 12, 12}},
         {"01/02/26", "%d/%m/%y", Date{2026, 2, 1}},      // the pattern wins over the POSIX form
         {"3/5/26", "%-m/%-d/%y", Date{2026, 3, 5}},      // no leading zeros
-        {"12/31/2026", "%-m/%-d/%y", std::nullopt},      // a four-digit year is no two-digit one
         {"2026-12-24", "%d.%m.%Y", Date{2026, 12, 24}},  // ISO
         {"12/24/26", "%d.%m.%Y", Date{2026, 12, 24}},    // POSIX short form
         {"31.02.2026", "%d.%m.%Y", std::nullopt},        // no such day
@@ -149,6 +148,16 @@ TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
         {"Klokke", "%d.%m.%Y", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseDate(c.text, c.pattern), c.expected) << c.text;
+}
+
+// A list written while the locale's date had its year in full is read where the year is
+// written in two digits to fit its box.
+TEST(Dates, ATwoDigitYearPatternReadsTheYearInFullToo) {
+    EXPECT_EQ(parseDate("28/12/2026", "%d/%m/%y"), (Date{2026, 12, 28}));
+    EXPECT_EQ(parseDate("12/31/2026", "%-m/%-d/%y"), (Date{2026, 12, 31}));
+    EXPECT_EQ(parseDate("28. 12. 2026.", "%d. %m. %y."), (Date{2026, 12, 28}));
+    EXPECT_EQ(parseDate("28/12/26", "%d/%m/%y"), (Date{2026, 12, 28}));
+    EXPECT_EQ(parseDate("28/12/20266", "%d/%m/%y"), std::nullopt);
 }
 
 // ---- Field files ----

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
@@ -15,10 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "app/text_rooms.h"
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
+#include "platform/qt/classic_look.h"
+#include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "platform/runtime.h"
 #include "program/program.h"
 #include "support/fake_services.h"
 
@@ -34,10 +40,25 @@ std::string record(const std::map<int, std::string>& fields) {
     return line + "\r\n";
 }
 
+// A left click on a control's widget, as the player gives it: the focus goes where the
+// desktop puts it.
+void press(plat::Control& control) {
+    auto* view = dynamic_cast<platqt::QtView*>(control.form().view());
+    QWidget* w = view ? view->widget(control) : nullptr;
+    if (!w) return;
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+    QApplication::processEvents();
+}
+
 void roll(game::Program& p, std::initializer_list<int> faces, testing_support::FakeServices& s) {
     forms::VexloForm& v = p.VEXLO();
     s.queueDice(faces);
-    p.click(v.Command21);
+    press(v.Command21);
     for (int i = 0; i < 1000 && v.Timer1.enabled(); ++i) p.tick(v.Timer1);
 }
 
@@ -129,12 +150,20 @@ int main(int argc, char** argv) {
     const bool english = argc <= 2 || std::string(argv[2]) != "nb";
     QDir().mkpath(out);
 
+    // The dates and the clock of a player of the edition: American English, Norwegian.
+    const char* locale = english ? "en_US" : "nb_NO";
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", QByteArray(locale) + ".UTF-8");
+    platqt::applyClassicLook();
     testing_support::FakeServices services;
+    services.datePattern = platqt::shortDatePatternOf(QLocale(locale), app::listWindowTextRooms());
+    services.clockPattern = platqt::timePatternOf(QLocale(locale), app::listWindowTextRooms());
+    auto date = [&services](int month, int day) { return plat::formatDate({2026, month, day}, services.datePattern); };
     // clang-format off
-    services.dir.write("HITLISTE.DAT", record({{1, "01.12.2026"}, {11, "Eva"}, {21, "412"},
-                                               {2, "05.12.2026"}, {12, "Kari"}, {22, "377"},
-                                               {3, "08.11.2026"}, {13, "Ola"}, {23, "351"},
-                                               {32, "Kari"}, {42, "329"}, {52, "12.12.2026"}}));
+    services.dir.write("HITLISTE.DAT", record({{1, date(12, 1)}, {11, "Eva"}, {21, "412"},
+                                               {2, date(12, 5)}, {12, "Kari"}, {22, "377"},
+                                               {3, date(11, 8)}, {13, "Ola"}, {23, "351"},
+                                               {32, "Kari"}, {42, "329"}, {52, date(12, 12)}}));
     // clang-format on
     game::Program p(services, english ? texts::Edition::English : texts::Edition::Norwegian);
     platqt::install(p);
@@ -145,15 +174,17 @@ int main(int argc, char** argv) {
 
     // Three turns scored, then a roll that shows two triples.
     roll(p, {5, 5, 5, 5, 2, 1}, services);
-    p.click(v.Command5);
+    press(v.Command5);
     roll(p, {6, 6, 6, 3, 3, 1}, services);
-    p.click(v.Command16);
+    press(v.Command16);
     roll(p, {4, 4, 4, 4, 1, 2}, services);
-    p.click(v.Command4);
+    press(v.Command4);
     roll(p, {3, 3, 3, 6, 6, 6}, services);
 
     bool ok = save(v, out + "/main-window.png");
     ok = saveControlsMap(v, out + "/main-window-controls.png") && ok;
+    // The clock has ticked since the list window was loaded.
+    p.tick(p.HitListe().Timer1);
     p.toolbarClick(v.Toolbar1.button("Liste"));
     ok = save(p.HitListe(), out + "/high-scores.png") && ok;
     return ok ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/display.h"
+#include "app/text_rooms.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "program/program.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         services.setButtonTexts("OK", "Yes", "No");
     else
         services.setButtonTexts("OK", "Ja", "Nei");
+
+    services.setTextRooms(app::listWindowTextRooms());
 
     game::Program program(services, kEdition);
     platqt::install(program);

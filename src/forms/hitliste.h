@@ -23,6 +23,13 @@ public:
     game::Program& program() const;
     texts::Edition edition() const { return edition_; }
 
+    // The font and widths (twips) of the boxes that show dates and the clock: the view
+    // writes these in forms of the locale that fit them whole.
+    static plat::Font textFont() { return {"MS Sans Serif", 7.8, true}; }
+    static constexpr int ListDateWidth = 1035;     // Datoen, flat
+    static constexpr int ClockWidth = 915;         // Klokke, flat
+    static constexpr int AllTimeDateWidth = 1185;  // Tid1 .. Tid10, sunken
+
     plat::Label Label22{*this, "Label22"};  // heading of today's list
     plat::Label Label1{*this, "Label1"};    // heading of the all-time list
     // Row markers "<-": all-time row k is Label<k+1>, today's row k is Label<22-k>.

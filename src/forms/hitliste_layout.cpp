@@ -53,7 +53,7 @@ void HitListeForm::layout() {
     setClientSize(6516, 4428);
     setStartUpPosition(plat::StartUpPosition::Manual);
     setPosition(1932, 1152);
-    setFont({"MS Sans Serif", 7.8, true});
+    setFont(textFont());
     setBackColor(plat::colors::ButtonFace);
 
     heading(Label22, t.todayHeading, 300, 2145);
@@ -67,13 +67,13 @@ void HitListeForm::layout() {
         listBox(*dagensSum()[r], 1920, top, 465);
         marker(*today[r], t.marker, 2430, top);
         listBox(*navn()[r], 2850, top, 1575);
-        listBox(*tid()[r], 4410, top, 1185);
+        listBox(*tid()[r], 4410, top, AllTimeDateWidth);
         listBox(*sum()[r], 5640, top, 465);
         marker(*allTime[r], t.marker, 6150, top);
     }
 
-    infoBox(Datoen, 3750, 1035);
-    infoBox(Klokke, 4020, 915);
+    infoBox(Datoen, 3750, ListDateWidth);
+    infoBox(Klokke, 4020, ClockWidth);
     Klokke.setText(t.clockDesign);
 
     Command1.move(300, 3840, 1575, 375);

@@ -192,7 +192,11 @@ std::optional<Date> parseDate(std::string_view text, const std::string& pattern)
     // The C library's own short date comes last: lists written with it keep being read
     // where the pattern in use is another.
     const std::string libc = localeShortDatePattern();
-    for (const char* p : {pattern.c_str(), "%Y-%m-%d", "%m/%d/%y", libc.c_str()})
+    // A date from before the year was shortened to fit its box.
+    std::string fullYear = pattern;
+    for (std::size_t at = fullYear.find("%y"); at != std::string::npos; at = fullYear.find("%y", at))
+        fullYear[at + 1] = 'Y';
+    for (const char* p : {pattern.c_str(), fullYear.c_str(), "%Y-%m-%d", "%m/%d/%y", libc.c_str()})
         if (auto d = parseWith(s, p, loc.get())) return d;
     return std::nullopt;
 }

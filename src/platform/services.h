@@ -46,8 +46,8 @@ public:
     // strftime/strptime pattern of the user's numeric short date, e.g. "%d.%m.%Y" or
     // "%-m/%-d/%y".
     virtual std::string shortDatePattern() = 0;
-    // strftime pattern of the user's time of day with seconds and without a time zone,
-    // e.g. "%H:%M:%S" or "%-I:%M:%S %p".
+    // strftime pattern of the user's time of day without a time zone, with seconds where
+    // they fit, e.g. "%H:%M:%S" or "%-I:%M %p".
     virtual std::string timePattern() = 0;
     // A uniform number in [0, 1), never 1.
     virtual double random() = 0;

@@ -1,16 +1,26 @@
 // The list date, the clock and the all-time dates in the real high-score window, in the
-// dates and times of real locales (Qt's own locale data, so no system locale is needed):
-// every text fits its box and is shown from its first character.
+// dates and times of real locales (Qt's own locale data and the C library's names): every
+// date and every minute fits its box whole, every box in the design's weight, and a text
+// too long for its box is shown from its first character.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <ctime>
+#include <set>
+#include <tuple>
 
+#include "app/text_rooms.h"
 #include "platform/qt/classic_look.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "support/highscore_support.h"
@@ -28,12 +38,33 @@ struct LocaleCase {
     const char* clock;  // 23:59:59, or 12:59:59 where the locale counts twelve hours
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.locale; }
-
 // The desktop's own short dates and clocks of these locales.
 const LocaleCase Locales[] = {
     {"nb_NO", "31.12.2026", "23:59:59"}, {"en_US", "12/31/26", "12:59:59 PM"}, {"en_GB", "31/12/2026", "23:59:59"},
     {"de_DE", "31.12.26", "23:59:59"},   {"sv_SE", "2026-12-31", "23:59:59"},  {"C", "12/31/26", "23:59:59"},
+};
+
+// The locale's dates and clock as the game writes them into the list window: in the C
+// library's names of that locale (LC_TIME), in the forms that fit the window's boxes.
+class InLocale {
+public:
+    explicit InLocale(const char* name) : time_(qgetenv("LC_TIME")), all_(qgetenv("LC_ALL")) {
+        qunsetenv("LC_ALL");
+        qputenv("LC_TIME", QByteArray(name) + ".UTF-8");
+        const QLocale locale(QString::fromLatin1(name));
+        datePattern = platqt::shortDatePatternOf(locale, app::listWindowTextRooms());
+        clockPattern = platqt::timePatternOf(locale, app::listWindowTextRooms());
+    }
+    ~InLocale() {
+        time_.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time_);
+        if (!all_.isNull()) qputenv("LC_ALL", all_);
+    }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+    std::string datePattern, clockPattern;
+
+private:
+    QByteArray time_, all_;
 };
 
 TEST(LocalePatterns, GiveTheDesktopsNumericShortDateAndTheClockWithSecondsWithoutAZone) {
@@ -52,6 +83,142 @@ TEST(LocalePatterns, GiveTheDesktopsNumericShortDateAndTheClockWithSecondsWithou
     const std::string us = platqt::timePatternOf(QLocale(QStringLiteral("en_US")));
     EXPECT_EQ(plat::formatTime({2026, 3, 1, 0, 5, 9}, us), "12:05:09 AM");
     EXPECT_EQ(plat::formatTime({2026, 3, 1, 9, 5, 9}, us), "9:05:09 AM");
+}
+
+TEST(LocalePatterns, QtFormatsBecomeStrftimePatterns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"h 'o''clock' AP", "%-I o'clock %p"},  // a doubled quote inside quoted text
+        {"HH 'h' mm 'min' ss 's'", "%H h %M min %S s"},
+        {"h:mm:ss AP", "%-I:%M:%S %p"},
+        {"hh:mm ap", "%I:%M %P"},
+        {"h:mm", "%-H:%M"},                      // "h" counts twelve hours only beside a mark
+        {"HH:mm:ss 'a' 'AP'", "%H:%M:%S a AP"},  // quoted marks are text
+        {"''HH''", "'%H'"},                      // a doubled quote outside
+        {"'kl'. HH.mm", "kl. %H.%M"},
+        {"HH:mm:ss t", "%H:%M:%S"},  // no time zone, nor the blank before it
+        {"HH:mm:ss (t)", "%H:%M:%S"},
+        {"ah:mm:ss [zzzz]", "%P%-I:%M:%S"},
+        {"100% d.M.yy", "100%% %-d.%-m.%y"},
+        {"dd.MM.yyyy", "%d.%m.%Y"},
+        {"d/M/yy", "%-d/%-m/%y"},
+        {"ddd d MMM yyyy", "%a %-d %b %Y"},
+        {"dddd d MMMM", "%A %-d %B"},
+        {"'unclosed", "unclosed"},
+    };
+    for (const auto& [format, pattern] : cases)
+        EXPECT_EQ(platqt::strftimePattern(QString::fromUtf8(format)), pattern) << format;
+}
+
+// The locale's own form while its widest text fits, at a tie too; one pixel less takes
+// the next form, and a room nothing fits takes the plainest.
+TEST(LocalePatterns, ADateOrClockTooWideForItsRoomTakesAShorterFormOfTheLocale) {
+    qtApplication();
+    platqt::applyClassicLook();
+    const QByteArray time = qgetenv("LC_TIME"), all = qgetenv("LC_ALL");
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", "en_US.UTF-8");
+    const QLocale us(QStringLiteral("en_US")), gb(QStringLiteral("en_GB"));
+    const QFontMetrics metrics(platqt::toFont(plat::Font{}));
+    const int longClock = metrics.horizontalAdvance(QStringLiteral("12:00:00 AM"));
+    const int gbDate = metrics.horizontalAdvance(QStringLiteral("28/12/2026"));
+    struct Case {
+        const QLocale& locale;
+        int date, clock;
+        const char *datePattern, *clockPattern;
+    };
+    const Case cases[] = {
+        {us, 0, 0, "%-m/%-d/%y", "%-I:%M:%S %p"},  // no room given: any width
+        {us, 1000, longClock, "%-m/%-d/%y", "%-I:%M:%S %p"},
+        {us, 1000, longClock - 1, "%-m/%-d/%y", "%-I:%M %p"},
+        {us, 1, 1, "%Y-%m-%d", "%H:%M"},
+        {gb, gbDate, 1000, "%d/%m/%Y", "%H:%M:%S"},
+        {gb, gbDate - 1, 1000, "%d/%m/%y", "%H:%M:%S"},
+    };
+    for (const Case& c : cases) {
+        const platqt::TextRooms rooms{plat::Font{}, c.date, c.clock};
+        EXPECT_EQ(platqt::shortDatePatternOf(c.locale, rooms), c.datePattern) << c.date;
+        EXPECT_EQ(platqt::timePatternOf(c.locale, rooms), c.clockPattern) << c.clock;
+    }
+    time.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time);
+    if (!all.isNull()) qputenv("LC_ALL", all);
+}
+
+// The names of every locale installed, without codeset or modifier, each once.
+std::vector<std::string> installedLocales() {
+    std::set<std::string> names;
+    if (FILE* list = ::popen("locale -a 2>/dev/null", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, list)) {
+            std::string name(line);
+            name = name.substr(0, name.find_first_of(".@\n"));
+            if (!name.empty() && name != "C" && name != "POSIX") names.insert(name);
+        }
+        ::pclose(list);
+    }
+    return {names.begin(), names.end()};
+}
+
+// Every minute of a day and every day of a year in a pattern, in a C library locale, as
+// the game writes them: the widest of the distinct texts.
+int widestDay(const char* pattern, locale_t names, const QFontMetrics& metrics, bool clock) {
+    std::set<std::string> seen;
+    int most = 0;
+    char text[128];
+    for (int i = 0; i < (clock ? 24 * 60 : 366); ++i) {
+        std::tm tm{};
+        tm.tm_year = 2026 - 1900;
+        tm.tm_mon = 0;
+        tm.tm_mday = clock ? 1 : 1 + i;
+        tm.tm_hour = clock ? i / 60 : 12;
+        tm.tm_min = clock ? i % 60 : 0;
+        tm.tm_sec = clock ? i % 60 : 0;
+        ::timegm(&tm);  // the month, the day and the weekday of the day of the year
+        if (!clock && tm.tm_year != 2026 - 1900) break;
+        const std::size_t n = ::strftime_l(text, sizeof text, pattern, &tm, names);
+        if (seen.emplace(text, n).second)
+            most = std::max(most, metrics.horizontalAdvance(QString::fromUtf8(text, qsizetype(n))));
+    }
+    return most;
+}
+
+// In every locale installed, with all the minutes of a day and all the days of a year:
+// the form chosen fits its room, and each form before it does not.
+TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
+    qtApplication();
+    platqt::applyClassicLook();
+    ASSERT_TRUE(platqt::haveDialogFont());
+    const std::vector<std::string> locales = installedLocales();
+    if (locales.size() < 5) GTEST_SKIP() << "only " << locales.size() << " locales installed";
+    const platqt::TextRooms rooms = app::listWindowTextRooms();
+    const QFontMetrics metrics(platqt::toFont(rooms.font));
+    std::set<std::string> shortened;
+    for (const std::string& name : locales) {
+        const std::string utf8 = name + ".UTF-8";
+        locale_t names = ::newlocale(LC_TIME_MASK, utf8.c_str(), locale_t(nullptr));
+        if (!names) continue;
+        const InLocale in(name.c_str());
+        const QLocale locale(QString::fromStdString(name));
+        const std::string ownDate = platqt::shortDatePatternOf(locale);
+        std::string shortYear = ownDate;
+        for (std::size_t at = shortYear.find("%Y"); at != std::string::npos; at = shortYear.find("%Y", at))
+            shortYear[at + 1] = 'y';
+        const std::vector<std::string> dates{ownDate, shortYear, "%Y-%m-%d"};
+        const std::vector<std::string> clocks{
+            platqt::timePatternOf(locale), platqt::strftimePattern(locale.timeFormat(QLocale::ShortFormat)), "%H:%M"};
+        for (const auto& [forms, chosen, room, clock] :
+             {std::tuple{dates, in.datePattern, rooms.date, false}, {clocks, in.clockPattern, rooms.clock, true}}) {
+            EXPECT_LE(widestDay(chosen.c_str(), names, metrics, clock), room) << name << " " << chosen;
+            const auto at = std::find(forms.begin(), forms.end(), chosen);
+            ASSERT_NE(at, forms.end()) << name << " " << chosen;
+            for (auto before = forms.begin(); before != at; ++before)
+                EXPECT_GT(widestDay(before->c_str(), names, metrics, clock), room) << name << " " << *before;
+            if (at != forms.begin()) shortened.insert(name);
+        }
+        ::freelocale(names);
+    }
+    // The ends of the table: a clock without seconds, a two-digit year; Norwegian kept.
+    for (const char* name : {"en_US", "en_GB", "nn_NO"}) EXPECT_TRUE(shortened.count(name)) << name;
+    for (const char* name : {"nb_NO", "de_DE", "sv_SE"}) EXPECT_FALSE(shortened.count(name)) << name;
 }
 
 TEST(LocalePatterns, TheUsersLocaleIsTakenFromTheEnvironmentAsTheCLibraryTakesIt) {
@@ -94,28 +261,79 @@ QImage wholeText(QLineEdit* edit, QColor back) {
     return image;
 }
 
-class HighScoreTexts : public testing::TestWithParam<LocaleCase> {
+struct FitCase {
+    const char* locale;
+    texts::Edition edition;
+    const char* date;   // 28 December 2026 as the list shows it
+    const char* clock;  // 22:58:58
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.locale; }
+
+// What was chosen where: a twelve-hour clock drops its seconds, and a date whose slashes
+// and four-digit year are too wide for the list date's box takes a two-digit year.
+const FitCase FitCases[] = {
+    {"en_US", texts::Edition::English, "12/28/26", "10:58 PM"},
+    {"en_GB", texts::Edition::English, "28/12/26", "22:58:58"},
+    {"nb_NO", texts::Edition::English, "28.12.2026", "22:58:58"},
+    {"de_DE", texts::Edition::English, "28.12.26", "22:58:58"},
+    {"sv_SE", texts::Edition::English, "2026-12-28", "22:58:58"},
+    {"en_US", texts::Edition::Norwegian, "12/28/26", "10:58 PM"},
+    {"en_GB", texts::Edition::Norwegian, "28/12/26", "22:58:58"},
+    {"nb_NO", texts::Edition::Norwegian, "28.12.2026", "22:58:58"},
+    {"de_DE", texts::Edition::Norwegian, "28.12.26", "22:58:58"},
+    {"sv_SE", texts::Edition::Norwegian, "2026-12-28", "22:58:58"},
+};
+
+// The ink of a text drawn whole, wherever it ends.
+int inkOfText(const QFont& font, const QString& text) {
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(QPoint(), image.size()).adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.end();
+    return inkOf(image, 0);
+}
+
+class HighScoreTexts : public testing::TestWithParam<FitCase> {
 protected:
-    HighScoreTexts() {
+    HighScoreTexts() : locale(GetParam().locale) {
         qtApplication();
-        const QLocale locale(QString::fromLatin1(GetParam().locale));
-        s.datePattern = platqt::shortDatePatternOf(locale);
-        s.clockPattern = platqt::timePatternOf(locale);
-        twelveHours = std::string(GetParam().clock).find('M') != std::string::npos;
-        s.clock = {2026, 12, 31, twelveHours ? 12 : 23, 59, 59};
+        s.datePattern = locale.datePattern;
+        s.clockPattern = locale.clockPattern;
+        s.clock = {2026, 12, 28, 22, 58, 58};
         s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), GetParam().date},
                                                 {field::tid(2), "31. desember 2026"},
                                                 {field::navn(1), "Margrethe"},
+                                                {field::navn(2), "Kristoffer Andersen"},
                                                 {field::sum(1), "888"},
+                                                {field::sum(2), "777"},
+                                                {field::dagensNavn(1), "Kristoffer Andersen"},
+                                                {field::dagensSum(1), "777"},
                                                 {field::Datoen, GetParam().date}}));
         platqt::install(p);
     }
+    InLocale locale;
     FakeServices s;
-    game::Program p{s, texts::Edition::Norwegian};
-    bool twelveHours = false;
+    game::Program p{s, GetParam().edition};
 };
 
-TEST_P(HighScoreTexts, TheDateTheClockAndAnAllTimeDateFitTheirBoxesFromTheFirstCharacter) {
+// Each distinct text once: the widest of them in the font.
+QString widestOf(const std::vector<std::string>& texts, const QFont& font) {
+    std::set<std::string> seen;
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (const std::string& t : texts) {
+        if (!seen.insert(t).second) continue;
+        const QString text = QString::fromStdString(t);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+    }
+    return widest;
+}
+
+TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight) {
     ASSERT_TRUE(platqt::haveDialogFont());
     startGame(p, "Kari");
     forms::HitListeForm& h = p.HitListe();
@@ -124,35 +342,63 @@ TEST_P(HighScoreTexts, TheDateTheClockAndAnAllTimeDateFitTheirBoxesFromTheFirstC
     EXPECT_EQ(h.Datoen.text(), GetParam().date);
     EXPECT_EQ(h.Klokke.text(), GetParam().clock);
     EXPECT_EQ(h.Tid1.text(), GetParam().date);
-
     QApplication::processEvents();
-    QWidget* window = viewOf(h).window();
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const plat::TextBox* box : {&h.Datoen, &h.Klokke, &h.Tid1}) {
-        auto* edit = static_cast<QLineEdit*>(viewOf(h).widget(*box));
-        // Qt's margins, the cursor and the frame.
-        const int room = edit->width() - 6 - (edit->hasFrame() ? 4 : 0);
-        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), room)
-            << box->name() << " \"" << box->text() << "\" is wider than its box";
-        const QImage shown = shot.copy(QRect(edit->mapTo(window, QPoint(0, 0)), edit->size()));
-        const QColor back = edit->palette().color(QPalette::Base);
-        const int frame = edit->hasFrame() ? 2 : 0;
-        EXPECT_NEAR(inkOf(shown, frame), inkOf(wholeText(edit, back), frame), 6)
-            << box->name() << " \"" << box->text() << "\"";
+
+    // Every box of the window in the design's weight, whatever it holds.
+    for (const plat::Control* c : h.controls()) {
+        if (c->kind() != plat::ControlKind::TextBox || !c->visible()) continue;
+        const QFont shown = viewOf(h).widget(*c)->font();
+        EXPECT_EQ(shown, platqt::toFont(c->font())) << c->name() << " \"" << shown.toString().toStdString() << "\"";
+        EXPECT_TRUE(shown.bold()) << c->name();
     }
 
-    // A date longer than its box, as a list written in another format holds it, shows its
-    // beginning: the first ten columns of ink are those of the text drawn from the left.
-    auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(h.Tid2));
-    ASSERT_GT(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->width());
-    const QImage shown =
-        shot.copy(QRect(cell->mapTo(window, QPoint(0, 0)), cell->size())).copy(0, 0, 14, cell->height());
-    const QImage expected = wholeText(cell, cell->palette().color(QPalette::Base)).copy(0, 0, 14, cell->height());
-    EXPECT_NEAR(inkOf(shown, 2), inkOf(expected, 2), 3) << "\"" << cell->text().toStdString() << "\" shows its end";
-    EXPECT_GT(inkOf(expected, 2), 10);
+    // A day's every minute, and every day of a year: the widest of each shown whole in each
+    // box that shows it.
+    std::vector<std::string> clocks, dates;
+    for (int minute = 0; minute < 24 * 60; ++minute)
+        for (int second : {0, 59})
+            clocks.push_back(plat::formatTime({2026, 12, 28, minute / 60, minute % 60, second}, locale.clockPattern));
+    for (const int year : {2026, QDate::currentDate().year()})
+        for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1))
+            dates.push_back(plat::formatDate({d.year(), d.month(), d.day()}, locale.datePattern));
+    std::vector<std::pair<plat::TextBox*, QString>> widest;
+    auto* clock = static_cast<QLineEdit*>(viewOf(h).widget(h.Klokke));
+    widest.emplace_back(&h.Klokke, widestOf(clocks, clock->font()));
+    for (plat::TextBox* box : {&h.Datoen, &h.Tid1, &h.Tid10})
+        widest.emplace_back(box, widestOf(dates, viewOf(h).widget(*box)->font()));
+    for (auto& [box, text] : widest) box->setText(text.toStdString());
+    QApplication::processEvents();
+
+    QWidget* window = viewOf(h).window();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [box, text] : widest) {
+        auto* edit = static_cast<QLineEdit*>(viewOf(h).widget(*box));
+        const QImage shown = shot.copy(QRect(edit->mapTo(window, QPoint(0, 0)), edit->size()));
+        const int frame = edit->hasFrame() ? 2 : 0;
+        // Qt's line edit scrolls a text that does not leave it a pixel inside its
+        // two-pixel margins.
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text) + 1, edit->width() - 2 * frame - 4)
+            << box->name() << " \"" << text.toStdString() << "\" does not fit";
+        EXPECT_EQ(inkOf(shown, frame), inkOfText(edit->font(), text))
+            << box->name() << " \"" << text.toStdString() << "\" is cut";
+    }
+
+    // A name or a date longer than its box, as an old list may hold them, shows its
+    // beginning in the box's own weight: the first columns of ink are those of the text
+    // drawn from the left.
+    for (const plat::TextBox* box : {&h.Tid2, &h.Navn2, &h.DagensNavn1}) {
+        auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(*box));
+        ASSERT_GT(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->width() - 6) << box->name();
+        const QImage shown =
+            shot.copy(QRect(cell->mapTo(window, QPoint(0, 0)), cell->size())).copy(0, 0, 14, cell->height());
+        const QImage expected = wholeText(cell, cell->palette().color(QPalette::Base)).copy(0, 0, 14, cell->height());
+        EXPECT_NEAR(inkOf(shown, 2), inkOf(expected, 2), 3) << "\"" << cell->text().toStdString() << "\" shows its end";
+        EXPECT_GT(inkOf(expected, 2), 10);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HighScoreTexts, testing::ValuesIn(Locales),
-                         [](const auto& c) { return std::string(c.param.locale); });
+INSTANTIATE_TEST_SUITE_P(Locales, HighScoreTexts, testing::ValuesIn(FitCases), [](const auto& c) {
+    return std::string(c.param.locale) + (c.param.edition == texts::Edition::English ? "_English" : "_Norwegian");
+});
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QPixmap>
 #include <array>
 #include <cctype>
@@ -109,15 +108,6 @@ QFont toFont(const plat::Font& font, qreal devicePixelRatio) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     return f;
-}
-
-QFont fittingFont(const plat::Font& font, qreal devicePixelRatio, const QString& text, int room) {
-    const QFont designed = toFont(font, devicePixelRatio);
-    auto fits = [&text, room](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text) <= room; };
-    if (!designed.bold() || fits(designed)) return designed;
-    QFont lighter = designed;
-    lighter.setBold(false);
-    return fits(lighter) ? lighter : designed;
 }
 
 std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureRef& icon) {

@@ -32,9 +32,6 @@ int pixelSize(double points);
 // The installed font that stands in for a designed one, at the designed pixel size, for
 // a screen of the given device pixel ratio.
 QFont toFont(const plat::Font& font, qreal devicePixelRatio = 1.0);
-// The same for a text the program writes into a box the player cannot scroll: a bold
-// text wider than its room (in pixels) takes the regular weight when that fits.
-QFont fittingFont(const plat::Font& font, qreal devicePixelRatio, const QString& text, int room);
 
 // The cursor of a mouse pointer setting; nullopt for the default (the widget's own).
 std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureRef& icon);

@@ -2,19 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
+#include <vector>
+
+#include "platform/qt/classic_look.h"
+#include "platform/qt/convert.h"
+#include "platform/runtime.h"
 
 #include "platform/qt/classic_look.h"
 #include "platform/qt/scale.h"
 
 namespace platqt {
 
-namespace {
-
-// A Qt date or time format as a strftime pattern. Time zones are left out, and so are
-// parentheses or blanks left empty by them.
 std::string strftimePattern(const QString& format) {
     // "h" counts twelve hours only beside an AM/PM mark; quoted text is no mark.
     bool twelveHours = false, quoted = false;
@@ -38,7 +41,17 @@ std::string strftimePattern(const QString& format) {
                 i += run / 2 * 2;
                 continue;
             }
-            for (++i; i < format.size() && format[i] != QLatin1Char('\''); ++i) literal(format[i]);
+            // Quoted text, in which '' is a quote too.
+            for (++i; i < format.size(); ++i) {
+                if (format[i] != QLatin1Char('\'')) {
+                    literal(format[i]);
+                } else if (i + 1 < format.size() && format[i + 1] == QLatin1Char('\'')) {
+                    literal(format[i]);
+                    ++i;
+                } else {
+                    break;
+                }
+            }
             ++i;
             continue;
         case 'd': out += one ? "%-d" : run == 2 ? "%d" : run == 3 ? "%a" : "%A"; break;
@@ -61,11 +74,9 @@ std::string strftimePattern(const QString& format) {
         }
         i += run;
     }
-    out.replace(QStringLiteral("()"), QString());
+    out.replace(QStringLiteral("()"), QString()).replace(QStringLiteral("[]"), QString());
     return out.simplified().toStdString();
 }
-
-}  // namespace
 
 QLocale timeLocale() {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
@@ -78,12 +89,64 @@ QLocale timeLocale() {
     return QLocale::c();
 }
 
-std::string shortDatePatternOf(const QLocale& locale) {
-    if (locale.language() == QLocale::C) return "%m/%d/%y";
-    return strftimePattern(locale.dateFormat(QLocale::ShortFormat));
+namespace {
+
+// The first pattern whose texts all fit the room, else the last, the plainest. The
+// widest text of a pattern is found field by field, without writing every minute of a
+// day: the widest value of the coarse field first (an hour with its half of the day, a
+// month with its name), then every value of the fine field beside it (the minutes and
+// seconds, the days with their weekdays).
+template <class Text>
+std::string firstFitting(const std::vector<std::string>& patterns, const plat::Font& font, int room, int coarse,
+                         int fine, Text text) {
+    if (room <= 0) return patterns.front();
+    // Measured in the fonts the windows draw with.
+    applyClassicLook();
+    const QFontMetrics metrics(toFont(font));
+    auto width = [&metrics](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
+    for (const std::string& pattern : patterns) {
+        int widestCoarse = 1, most = 0;
+        for (int c = 1; c <= coarse; ++c) {
+            const int w = width(text(pattern, c, 1));
+            if (w > most) most = w, widestCoarse = c;
+        }
+        for (int f = 1; f <= fine; ++f) most = std::max(most, width(text(pattern, widestCoarse, f)));
+        if (most <= room) return pattern;
+    }
+    return patterns.back();
 }
 
-std::string timePatternOf(const QLocale& locale) { return strftimePattern(locale.timeFormat(QLocale::LongFormat)); }
+std::string withShortYear(std::string pattern) {
+    for (std::size_t at = pattern.find("%Y"); at != std::string::npos; at = pattern.find("%Y", at))
+        pattern[at + 1] = 'y';
+    return pattern;
+}
+
+}  // namespace
+
+int textRoom(int widthTwips, bool sunken) { return px(widthTwips) - (sunken ? 4 : 0) - 5; }
+
+std::string shortDatePatternOf(const QLocale& locale, const TextRooms& rooms) {
+    if (locale.language() == QLocale::C) return "%m/%d/%y";
+    const std::string own = strftimePattern(locale.dateFormat(QLocale::ShortFormat));
+    const int year = QDate::currentDate().year();
+    return firstFitting({own, withShortYear(own), "%Y-%m-%d"}, rooms.font, rooms.date, 12, 31,
+                        [year](const std::string& p, int month, int day) {
+                            // December has 31 days; the 31st of a shorter month is its last.
+                            const int last = QDate(year, month, 1).daysInMonth();
+                            return plat::formatDate({year, month, std::min(day, last)}, p);
+                        });
+}
+
+std::string timePatternOf(const QLocale& locale, const TextRooms& rooms) {
+    // Without seconds a twelve-hour clock fits where its long form does not; a clock in
+    // words that even so does not fit counts hours and minutes only.
+    return firstFitting({strftimePattern(locale.timeFormat(QLocale::LongFormat)),
+                         strftimePattern(locale.timeFormat(QLocale::ShortFormat)), "%H:%M"},
+                        rooms.font, rooms.clock, 24, 60, [](const std::string& p, int hour, int minute) {
+                            return plat::formatTime({2026, 1, 1, hour - 1, minute - 1, minute - 1}, p);
+                        });
+}
 
 QtServices::QtServices() : sound_(QCoreApplication::applicationName().toStdString()) { seedRandom(0); }
 
@@ -100,9 +163,23 @@ std::uint64_t QtServices::highResolutionTicks() {
             .count());
 }
 
-std::string QtServices::shortDatePattern() { return shortDatePatternOf(timeLocale()); }
+void QtServices::setTextRooms(const TextRooms& rooms) {
+    rooms_ = rooms;
+    datePattern_.clear();
+    timePattern_.clear();
+}
 
-std::string QtServices::timePattern() { return timePatternOf(timeLocale()); }
+// Found once: the locale does not change while the game runs, and the clock asks every
+// second.
+std::string QtServices::shortDatePattern() {
+    if (datePattern_.empty()) datePattern_ = shortDatePatternOf(timeLocale(), rooms_);
+    return datePattern_;
+}
+
+std::string QtServices::timePattern() {
+    if (timePattern_.empty()) timePattern_ = timePatternOf(timeLocale(), rooms_);
+    return timePattern_;
+}
 
 double QtServices::random() {
     // The top 53 bits as a fraction: every double in [0, 1) that can come out is below 1.

@@ -374,18 +374,7 @@ void QtView::applyLook(Item& item) {
     // An empty tooltip shows nothing.
     w->setToolTip(qs(c.toolTipText()));
     const qreal ratio = window_->devicePixelRatioF();
-    if (c.kind() == ControlKind::TextBox) {
-        const auto& box = static_cast<const plat::TextBox&>(c);
-        auto* edit = static_cast<QLineEdit*>(w);
-        // The box's frame, and Qt's own margins: two pixels at each side, and one each
-        // for the cursor and the gap before it.
-        const int frame = edit->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
-        const int room = px(c.width()) - 2 * frame - 6;
-        w->setFont(box.readOnly() || !c.enabled() ? fittingFont(c.font(), ratio, qs(box.text()), room)
-                                                  : toFont(c.font(), ratio));
-    } else {
-        w->setFont(toFont(c.font(), ratio));
-    }
+    w->setFont(toFont(c.font(), ratio));
 
     const auto [backRole, foreRole] = rolesOf(c.kind());
     QPalette pal = QApplication::palette();
