@@ -39,7 +39,7 @@ void VexloForm::Form_Load() {
     splash.show();
     splash.refresh();
 
-    Text97.setText("3");
+    rollsInHand().setText("3");
     program().HitListe();  // loaded hidden: reads the lists and opens the sound players
     applySoundSetting(*this);
 
@@ -50,12 +50,12 @@ void VexloForm::Form_Load() {
     } catch (const game::UnreadableDate&) {
         game::stopOverDates(*this);
     }
-    if (SpillerB.text().empty()) Command25.setVisible(false);
-    Spiller.setText(program().Start().Spiller_A.text());
-    if (!Spiller.text().empty()) {
-        Text29.setText("");
-        Gauge1.setValue(20);
-        Command21.setEnabled(true);
+    if (SpillerB.text().empty()) handOverButton().setVisible(false);
+    playerOnTurn().setText(program().Start().Spiller_A.text());
+    if (!playerOnTurn().text().empty()) {
+        runningTotal().setText("");
+        rollsMeter().setValue(20);
+        rollButton().setEnabled(true);
     }
 
     if (program().splashExists()) program().unload(program().frmSplash());

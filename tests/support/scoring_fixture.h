@@ -18,12 +18,12 @@ protected:
     // Rolls every free die onto the given faces and lets the roll land. Rolls in hand are
     // topped up, so a test can roll as often as it needs.
     void rollTo(std::initializer_list<int> faces) {
-        if (plat::Val(v->Text97.text()) < 1) v->Text97.setText("3");
-        ASSERT_TRUE(v->Command21.enabled()) << "no roll can be made now";
+        if (plat::Val(v->rollsInHand().text()) < 1) v->rollsInHand().setText("3");
+        ASSERT_TRUE(v->rollButton().enabled()) << "no roll can be made now";
         services.queueDice(faces);
         roll();
         ASSERT_LT(ticksToLanding(), 20) << "the roll did not land";
-        ASSERT_FALSE(v->Timer1.enabled());
+        ASSERT_FALSE(v->rollClock().enabled());
     }
 
     void hold(int die) { program.click(v->die(die)); }
