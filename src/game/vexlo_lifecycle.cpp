@@ -18,8 +18,8 @@ namespace {
 // so nothing is stored back; any other text leaves the sound off with neither pressed.
 void applySoundSetting(VexloForm& v) {
     const std::string& setting = v.program().HitListe().Lyd.text();
-    if (setting == "Lyd") game::showSoundSwitch(v, true);
-    if (setting == "IkkeLyd") game::showSoundSwitch(v, false);
+    if (setting == game::SoundOnSetting) game::showSoundSwitch(v, true);
+    if (setting == game::SoundOffSetting) game::showSoundSwitch(v, false);
 }
 
 // "Lukk" on the high-score window saves, then the window goes: both ways out of the main
