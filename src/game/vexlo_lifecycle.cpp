@@ -88,7 +88,7 @@ void stopOverDates(forms::VexloForm& v) {
     if (game::todayText(program) == program.HitListe().Datoen.text())
         message = std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail;
     else
-        message = t.formatChanged;
+        message = std::string(t.formatChanged);
     program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, t.dateTitle);
     program.end();
 }
