@@ -63,10 +63,10 @@ protected:
     void play(const Turn& t) {
         SCOPED_TRACE(rowName(t.row));
         rollDice(t.dice);
-        plat::CommandButton& button = *v().rowButtons()[std::size_t(t.row - 1)];
+        plat::CommandButton& button = v().rowButton(t.row);
         ASSERT_TRUE(button.enabled() && button.visible());
         program.click(button);
-        EXPECT_EQ(plat::Val(v().rowScoreBoxes()[std::size_t(t.row - 1)]->text()), t.score);
+        EXPECT_EQ(plat::Val(v().scoreBox(t.row).text()), t.score);
     }
 
     std::vector<std::string> savedFields() {

@@ -33,7 +33,7 @@ protected:
     std::vector<int> marked() {
         std::vector<int> rows;
         for (int r = 1; r <= 20; ++r) {
-            const auto& font = v->rowButtons()[std::size_t(r - 1)]->font();
+            const auto& font = v->rowButton(r).font();
             EXPECT_EQ(font.italic, font.underline) << rowName(r);
             if (font.italic) rows.push_back(r);
         }

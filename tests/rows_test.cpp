@@ -67,7 +67,7 @@ TEST_F(Rows, EveryClickLeavesTheUndoItsRowThenClosesTheTurn) {
         EXPECT_EQ(v->LastScoredButton, "Command" + std::to_string(row));
         EXPECT_TRUE(v->undoButton().enabled());
         EXPECT_FALSE(button(row).visible()) << "the row is closed over its label";
-        EXPECT_TRUE(v->rowLabels()[std::size_t(row - 1)]->visible());
+        EXPECT_TRUE(v->rowLabel(row).visible());
         EXPECT_EQ(box(row).text(), row == 4 ? "12" : "18");
         // The turn is closed after the score: the panel is back and no row can be scored.
         EXPECT_TRUE(v->turnPanel().visible());

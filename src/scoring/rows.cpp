@@ -34,13 +34,13 @@ int diceSum(VexloForm& v) {
     return sum;
 }
 
-bool hinted(VexloForm& v, int row) { return v.rowButtons()[std::size_t(row - 1)]->font().italic; }
+bool hinted(VexloForm& v, int row) { return v.rowButton(row).font().italic; }
 
 // The steps around every row's own scoring: the undo learns which row ran last and
 // becomes available, the row closes over its label, and the turn ends.
 template <class Score>
 void scoreRow(VexloForm& v, int row, Score score) {
-    plat::CommandButton& button = *v.rowButtons()[std::size_t(row - 1)];
+    plat::CommandButton& button = v.rowButton(row);
     v.LastScoredButton = button.name();
     v.undoButton().setEnabled(true);
     score();
@@ -56,7 +56,7 @@ constexpr std::array OffPaceCounts{0, 1, 2, 3, 5, 6};
 // far that score lies from four of the face. The standing is kept first, for the undo.
 void scoreUpperRow(VexloForm& v, int face) {
     scoreRow(v, face, [&] {
-        plat::TextBox& box = *v.rowScoreBoxes()[std::size_t(face - 1)];
+        plat::TextBox& box = v.scoreBox(face);
         const auto faces = shownFaces(v);
         box.setText(text(face * int(std::count(faces.begin(), faces.end(), face))));
         // No roll has been made in this turn, so the dice are not the player's.
@@ -146,7 +146,7 @@ constexpr std::array<Rule, 13> LowerRowRules{
 };
 
 void scoreLowerRow(VexloForm& v, int row) {
-    scoreRow(v, row, [&] { v.rowScoreBoxes()[std::size_t(row - 1)]->setText(LowerRowRules[std::size_t(row - 7)](v)); });
+    scoreRow(v, row, [&] { v.scoreBox(row).setText(LowerRowRules[std::size_t(row - 7)](v)); });
 }
 
 // The cursor is a decoration: when its file is missing or holds no picture, the label

@@ -28,8 +28,8 @@ protected:
 
     void hold(int die) { program.click(v->die(die)); }
 
-    plat::CommandButton& button(int row) { return *v->rowButtons()[std::size_t(row - 1)]; }
-    plat::TextBox& box(int row) { return *v->rowScoreBoxes()[std::size_t(row - 1)]; }
+    plat::CommandButton& button(int row) { return v->rowButton(row); }
+    plat::TextBox& box(int row) { return v->scoreBox(row); }
     void score(int row) { program.click(button(row)); }
 
     // Puts a scored row back to open, so that a table of cases can score it again.

@@ -21,8 +21,8 @@ protected:
     forms::VexloForm& v() { return vexlo(); }
 
     // Rows 1..20 as the sheet shows them.
-    plat::TextBox& rowBox(int row) { return *v().rowScoreBoxes()[std::size_t(row - 1)]; }
-    plat::CommandButton& rowButton(int row) { return *v().rowButtons()[std::size_t(row - 1)]; }
+    plat::TextBox& rowBox(int row) { return v().scoreBox(row); }
+    plat::CommandButton& rowButton(int row) { return v().rowButton(row); }
 
     // The row's own click, with the dice as they lie, after a roll in this turn.
     void clickRow(int row) {
