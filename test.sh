@@ -12,7 +12,8 @@ plenta_install_missing "${PLENTA_TEST_PACKAGES[@]}"
 # the file given second failed in the run before, which showed it in full: it is only
 # counted in one line at the end, unless its output here holds a sanitizer's report.
 run_tests() {
-  (cd "$root/$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300) |
+  (cd "$root/$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 \
+    --exclude-regex '^SourceFiles\.AreFormatted$') |
     awk -v known="${2:-/dev/null}" '
       BEGIN { while ((getline name < known) > 0) seen[name] = 1 }
       function squeeze(line) { sub(/ \.\.\.+ ?/, " ", line); return line }
@@ -53,15 +54,18 @@ plenta_build "$root" build
 # A failure here still lets the sanitizer run show what it finds; the exit tells of both.
 failed=0
 run_tests build || failed=1
-# ctest does not say why a test was skipped: the format check's one line says which
-# formatter it wants.
-grep -h '^Format check skipped: ' "$root/build/Testing/Temporary/LastTest.log" 2>/dev/null || true
 
 # The failures shown above are only counted in the sanitizer run.
 shown="$(mktemp)"
 trap 'rm -f "$shown"' EXIT
 if [ "$failed" -ne 0 ] && [ -f "$root/build/Testing/Temporary/LastTestsFailed.log" ]; then
   cut -d: -f2- "$root/build/Testing/Temporary/LastTestsFailed.log" >"$shown"
+fi
+
+# The format check looks at the sources, not at a build, so it runs once, here, instead
+# of in each tree's tests; skipped, it says in one line which formatter it wants.
+if [ -e "$root/.git" ]; then
+  bash "$root/scripts/check-format.sh" "$root" || { [ $? -eq 77 ] || failed=1; }
 fi
 echo "The same tests under AddressSanitizer and UndefinedBehaviorSanitizer:"
 PLENTA_CONFIGURE="-DCMAKE_BUILD_TYPE=Debug -DPLENTA_SANITIZE=ON -DPLENTA_BUILD_BENCH=OFF" \

@@ -21,11 +21,11 @@ void BM_WholeOnePlayerGame(benchmark::State& state) {
         program.click(start.Command1);
         forms::VexloForm& v = program.VEXLO();
         for (plat::CommandButton* row : v.rowButtons()) {
-            program.click(v.Command21);
-            while (v.Timer1.enabled()) program.tick(v.Timer1);
+            program.click(v.rollButton());
+            while (v.rollClock().enabled()) program.tick(v.rollClock());
             program.click(*row);
         }
-        if (v.Text23.text().empty()) state.SkipWithError("the game did not end");
+        if (v.grandTotal().text().empty()) state.SkipWithError("the game did not end");
     }
 }
 BENCHMARK(BM_WholeOnePlayerGame)->Unit(benchmark::kMicrosecond);

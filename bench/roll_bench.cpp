@@ -28,8 +28,8 @@ struct Table {
     void newTurn() {
         const int faces[] = {1, 2, 3, 4, 3, 5};
         for (int k = 1; k <= 6; ++k) dice::show(v->die(k), v->facePicture(faces[k - 1]));
-        v->Text97.setText("3");
-        v->Command21.setEnabled(true);
+        v->rollsInHand().setText("3");
+        v->rollButton().setEnabled(true);
         v->StepPhase = false;
     }
 };
@@ -43,9 +43,9 @@ void BM_CompleteRoll(benchmark::State& state) {
         t.newTurn();
         t.services.queueDice({1, 6, 5, 5, 6, 3});
         state.ResumeTiming();
-        t.program.click(t.v->Command21);
-        while (t.v->Timer1.enabled()) {
-            t.program.tick(t.v->Timer1);
+        t.program.click(t.v->rollButton());
+        while (t.v->rollClock().enabled()) {
+            t.program.tick(t.v->rollClock());
             ++ticks;
         }
     }

@@ -107,45 +107,45 @@ TEST_F(DieSteps, HeldDiceNeverMove) {
             setFaces({-f, 1, 1, 1, 1, 1});
             v->StartFace1 = s;
             for (int a = 1; a <= 6; ++a) step(a, 1);
-            EXPECT_TRUE(dice::shows(v->Ramme1, v->heldFacePicture(f))) << "Neg" << f << " start " << s;
+            EXPECT_TRUE(dice::shows(v->die(1), v->heldFacePicture(f))) << "Neg" << f << " start " << s;
         }
 }
 
 TEST_F(DieSteps, AnUnsetStartFaceStepsAsStartFaceOne) {
     for (int s : {0, 7, -3}) {
         v->StartFace3 = s;
-        dice::show(v->Ramme3, v->Pos3);
+        dice::show(v->die(3), v->Pos3);
         step(1, 3);  // the first rule from chain 1 on that names Pos3 is chain 3's
-        EXPECT_EQ(nameOf(v->Ramme3), "r6x_3") << s;
-        dice::show(v->Ramme3, v->Pos1);
+        EXPECT_EQ(nameOf(v->die(3)), "r6x_3") << s;
+        dice::show(v->die(3), v->Pos1);
         step(1, 3);
-        EXPECT_EQ(nameOf(v->Ramme3), "r1_5") << s;
+        EXPECT_EQ(nameOf(v->die(3)), "r1_5") << s;
     }
 }
 
 TEST_F(DieSteps, RollFrameR6xIsNotFaceSix) {
     ASSERT_NE(v->r6x.picture(), v->Pos6.picture());
     v->StartFace1 = 1;
-    dice::show(v->Ramme1, v->r6x);
+    dice::show(v->die(1), v->r6x);
     v->X1();
-    EXPECT_EQ(nameOf(v->Ramme1), "r6_2");
-    dice::show(v->Ramme1, v->Pos6);
+    EXPECT_EQ(nameOf(v->die(1)), "r6_2");
+    dice::show(v->die(1), v->Pos6);
     v->X1();
-    EXPECT_EQ(nameOf(v->Ramme1), "r6x_4");  // through the fall-through into chain 3
+    EXPECT_EQ(nameOf(v->die(1)), "r6x_4");  // through the fall-through into chain 3
     v->StartFace1 = 2;
-    dice::show(v->Ramme1, v->r6x);
+    dice::show(v->die(1), v->r6x);
     v->X1();
-    EXPECT_EQ(nameOf(v->Ramme1), "r6x");
+    EXPECT_EQ(nameOf(v->die(1)), "r6x");
 }
 
 TEST_F(DieSteps, TheEntryPointsOfOneDieDifferOnlyInTheirTarget) {
     v->StartFace2 = 2;
-    dice::show(v->Ramme2, v->Pos2);
+    dice::show(v->die(2), v->Pos2);
     v->X1_2();
-    EXPECT_EQ(nameOf(v->Ramme2), "r4_2x");
-    dice::show(v->Ramme2, v->Pos2);
+    EXPECT_EQ(nameOf(v->die(2)), "r4_2x");
+    dice::show(v->die(2), v->Pos2);
     v->X2_2();
-    EXPECT_EQ(nameOf(v->Ramme2), "r2_3x");
+    EXPECT_EQ(nameOf(v->die(2)), "r2_3x");
 }
 
 TEST_F(DieSteps, EveryRollFrameIsAPictureOfItsOwnAndR6xLooksExactlyLikeFaceSix) {

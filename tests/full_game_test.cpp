@@ -54,19 +54,19 @@ protected:
     // "Kast" with these faces for the free dice, then the roll clock until they land.
     void rollDice(const std::vector<int>& faces) {
         for (int f : faces) services.queueDice({f});
-        program.click(v().Command21);
-        for (int n = 0; n < 40 && v().Timer1.enabled(); ++n) program.tick(v().Timer1);
-        ASSERT_FALSE(v().Timer1.enabled()) << "the roll never landed";
+        program.click(v().rollButton());
+        for (int n = 0; n < 40 && v().rollClock().enabled(); ++n) program.tick(v().rollClock());
+        ASSERT_FALSE(v().rollClock().enabled()) << "the roll never landed";
     }
 
     // One roll of all six dice, then the row's click; the row must score as expected.
     void play(const Turn& t) {
         SCOPED_TRACE(rowName(t.row));
         rollDice(t.dice);
-        plat::CommandButton& button = *v().rowButtons()[std::size_t(t.row - 1)];
+        plat::CommandButton& button = v().rowButton(t.row);
         ASSERT_TRUE(button.enabled() && button.visible());
         program.click(button);
-        EXPECT_EQ(plat::Val(v().rowScoreBoxes()[std::size_t(t.row - 1)]->text()), t.score);
+        EXPECT_EQ(plat::Val(v().scoreBox(t.row).text()), t.score);
     }
 
     std::vector<std::string> savedFields() {
@@ -77,37 +77,37 @@ protected:
 
 TEST_F(FullGame, OnePlayerPlaysToTheEndEntersBothListsAndTheFileKeepsThem) {
     newGame({"Eva"});
-    program.toolbarClick(v().Toolbar1.button("Lydpå"));
+    program.toolbarClick(v().toolbar().button("Lydpå"));
 
     for (std::size_t i = 0; i + 1 < GoodGame.size(); ++i) {
         play(GoodGame[i]);
         if (GoodGame[i].row == 6) {
-            EXPECT_EQ(v().Text7.text(), "84");
-            EXPECT_EQ(v().Text8.text(), "100");
+            EXPECT_EQ(v().upperSum().text(), "84");
+            EXPECT_EQ(v().upperBonus().text(), "100");
         }
-        EXPECT_TRUE(v().Command21.enabled()) << "one player rolls on";
+        EXPECT_TRUE(v().rollButton().enabled()) << "one player rolls on";
     }
-    EXPECT_EQ(v().Text29.text(), "506");
-    EXPECT_EQ(v().Text23.text(), "");
+    EXPECT_EQ(v().runningTotal().text(), "506");
+    EXPECT_EQ(v().grandTotal().text(), "");
 
     // The last turn takes two rolls: five sixes held, the sixth die rolled again.
     rollDice({6, 6, 6, 6, 6, 1});
-    for (plat::Image* d : {&v().Ramme1, &v().Ramme2, &v().Ramme3, &v().Ramme4, &v().Ramme5}) program.click(*d);
+    for (plat::Image* d : {&v().die(1), &v().die(2), &v().die(3), &v().die(4), &v().die(5)}) program.click(*d);
     rollDice({6});
-    EXPECT_EQ(dice::heldFace(v(), v().Ramme1), 6);
-    program.click(v().Command20);
+    EXPECT_EQ(dice::heldFace(v(), v().die(1)), 6);
+    program.click(v().rowButton(20));
 
     forms::VexloForm& w = v();
-    EXPECT_EQ(w.Text22.text(), "100");
-    EXPECT_EQ(w.Text23.text(), "606");
-    EXPECT_EQ(w.Text29.text(), "606");
-    EXPECT_EQ(w.IstedenforSSPanel2.caption(), "Takk for innsatsen");
-    EXPECT_FALSE(w.Command21.visible());
-    EXPECT_FALSE(w.Command22.visible());
-    EXPECT_EQ(dice::freeFace(w, w.Ramme1), 6) << "held dice are released at the close";
+    EXPECT_EQ(w.scoreBox(20).text(), "100");
+    EXPECT_EQ(w.grandTotal().text(), "606");
+    EXPECT_EQ(w.runningTotal().text(), "606");
+    EXPECT_EQ(w.greeting().caption(), "Takk for innsatsen");
+    EXPECT_FALSE(w.rollButton().visible());
+    EXPECT_FALSE(w.undoButton().visible());
+    EXPECT_EQ(dice::freeFace(w, w.die(1)), 6) << "held dice are released at the close";
     // 3 to start, 20 turns of three more, 21 rolls taken.
-    EXPECT_EQ(w.Text97.text(), "42");
-    EXPECT_EQ(w.Gauge1.value(), 23);
+    EXPECT_EQ(w.rollsInHand().text(), "42");
+    EXPECT_EQ(w.rollsMeter().value(), 23);
 
     auto& h = hitListe();
     EXPECT_TRUE(h.visible());
@@ -119,7 +119,7 @@ TEST_F(FullGame, OnePlayerPlaysToTheEndEntersBothListsAndTheFileKeepsThem) {
     EXPECT_TRUE(h.Label2.visible());
     EXPECT_TRUE(h.Label21.visible());
 
-    program.toolbarClick(w.Toolbar1.button("Avslutt"));
+    program.toolbarClick(w.toolbar().button("Avslutt"));
     EXPECT_TRUE(program.ended());
     const auto fields = savedFields();
     ASSERT_EQ(fields.size(), 52u);
@@ -138,25 +138,25 @@ TEST_F(FullGame, TwoPlayersTakeTurnsUntilTheSecondSheetIsDone) {
     newGame({"Eva", "Kari"});
     const auto kari = straightsOnly();
     for (std::size_t i = 0; i < 20; ++i) {
-        ASSERT_EQ(v().Spiller.text(), "Eva");
+        ASSERT_EQ(v().playerOnTurn().text(), "Eva");
         play(GoodGame[i]);
-        ASSERT_TRUE(v().Command25.visible() && v().Command25.enabled());
-        EXPECT_FALSE(v().Command21.enabled());
-        program.click(v().Command25);
+        ASSERT_TRUE(v().handOverButton().visible() && v().handOverButton().enabled());
+        EXPECT_FALSE(v().rollButton().enabled());
+        program.click(v().handOverButton());
 
-        ASSERT_EQ(v().Spiller.text(), "Kari");
+        ASSERT_EQ(v().playerOnTurn().text(), "Kari");
         play(kari[i]);
-        if (i + 1 < 20) program.click(v().Command25);
+        if (i + 1 < 20) program.click(v().handOverButton());
     }
 
     forms::VexloForm& w = v();
     EXPECT_EQ(w.Text24.text(), "606");
     EXPECT_EQ(w.Text25.text(), "98");
-    EXPECT_EQ(w.Text23.text(), "98");
+    EXPECT_EQ(w.grandTotal().text(), "98");
     for (plat::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
-    EXPECT_EQ(w.Text29.text(), "-");
-    for (plat::Control* c : std::initializer_list<plat::Control*>{&w.Command21, &w.Command22, &w.Command25,
-                                                                  &w.IstedenforSSPanel2, &w.Spiller})
+    EXPECT_EQ(w.runningTotal().text(), "-");
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&w.rollButton(), &w.undoButton(), &w.handOverButton(),
+                                                                  &w.greeting(), &w.playerOnTurn()})
         EXPECT_FALSE(c->visible()) << c->name();
 
     // Each total entered at its own finishing turn, under its own name; the last one marked.
@@ -170,7 +170,7 @@ TEST_F(FullGame, TwoPlayersTakeTurnsUntilTheSecondSheetIsDone) {
     EXPECT_TRUE(h.Label3.visible());
     EXPECT_FALSE(h.Label2.visible());
 
-    program.toolbarClick(w.Toolbar1.button("Avslutt"));
+    program.toolbarClick(w.toolbar().button("Avslutt"));
     EXPECT_TRUE(program.ended());
     const auto fields = savedFields();
     ASSERT_EQ(fields.size(), 52u);

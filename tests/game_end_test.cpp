@@ -13,7 +13,7 @@ class GameEnd : public TurnFixture {
 protected:
     explicit GameEnd(texts::Edition edition = texts::Edition::Norwegian) : TurnFixture(edition) {}
 
-    bool ended() { return !v().Command21.visible(); }
+    bool ended() { return !v().rollButton().visible(); }
 
     // Round after round, each player scoring in the round's row, until the last row of the
     // last player: a chance of 6, `total(player) - 6` in the one-pair row, 0 elsewhere.
@@ -47,14 +47,15 @@ TEST_F(GameEnd, SeveralPlayersEndWithTheLastSheetAndEveryTotalListed) {
 
         forms::VexloForm& w = v();
         for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals()[p]->text(), std::to_string(20 * (p + 1)));
-        EXPECT_EQ(w.Text23.text(), std::to_string(20 * n));
+        EXPECT_EQ(w.grandTotal().text(), std::to_string(20 * n));
         for (plat::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
-        for (plat::TextBox* b : {&w.Text7, &w.Text8, &w.Text29, &w.Text30, &w.SumOver})
+        for (plat::TextBox* b :
+             {&w.upperSum(), &w.upperBonus(), &w.runningTotal(), &w.bonusPace(), &w.runningUpperSum()})
             EXPECT_EQ(b->text(), "-") << b->name();
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&w.Command21, &w.Command22, &w.Command25,
-                                                                      &w.IstedenforSSPanel2, &w.Spiller})
+        for (plat::Control* c : std::initializer_list<plat::Control*>{
+                 &w.rollButton(), &w.undoButton(), &w.handOverButton(), &w.greeting(), &w.playerOnTurn()})
             EXPECT_FALSE(c->visible()) << c->name();
-        EXPECT_TRUE(w.Picture1.visible());
+        EXPECT_TRUE(w.turnPanel().visible());
     }
 }
 
@@ -63,48 +64,48 @@ TEST_F(GameEnd, OnePlayerKeepsTheSheetAndIsThanked) {
     fillAllBut(13, "2");
     score(13, "15");
     forms::VexloForm& w = v();
-    EXPECT_EQ(w.Text23.text(), "53");
-    EXPECT_EQ(w.Text29.text(), "53");
-    EXPECT_EQ(w.Text15.text(), "15");
-    EXPECT_FALSE(w.Command21.visible());
-    EXPECT_FALSE(w.Command22.visible());
-    EXPECT_TRUE(w.IstedenforSSPanel2.visible());
-    EXPECT_EQ(w.IstedenforSSPanel2.caption(), "Takk for innsatsen");
-    EXPECT_TRUE(w.Spiller.visible());
+    EXPECT_EQ(w.grandTotal().text(), "53");
+    EXPECT_EQ(w.runningTotal().text(), "53");
+    EXPECT_EQ(w.scoreBox(13).text(), "15");
+    EXPECT_FALSE(w.rollButton().visible());
+    EXPECT_FALSE(w.undoButton().visible());
+    EXPECT_TRUE(w.greeting().visible());
+    EXPECT_EQ(w.greeting().caption(), "Takk for innsatsen");
+    EXPECT_TRUE(w.playerOnTurn().visible());
 
     // A new game shows it all again, greeted anew.
     start().show();
     newGame({"Ola"});
-    EXPECT_TRUE(w.Command21.visible());
-    EXPECT_TRUE(w.Command22.visible());
-    EXPECT_EQ(w.IstedenforSSPanel2.caption(), "Tvi, tvi og lykke til");
+    EXPECT_TRUE(w.rollButton().visible());
+    EXPECT_TRUE(w.undoButton().visible());
+    EXPECT_EQ(w.greeting().caption(), "Tvi, tvi og lykke til");
 }
 
 TEST_F(GameEndEnglish, TheEnglishEditionThanksInNorwegian) {
     newGame({"Ola"});
     fillAllBut(1);
     score(1, "0");
-    EXPECT_EQ(v().IstedenforSSPanel2.caption(), "Takk for innsatsen");
+    EXPECT_EQ(v().greeting().caption(), "Takk for innsatsen");
 }
 
 TEST_F(GameEnd, EveryChangeOfTheGrandTotalWithdrawsTheUndo) {
     newGame({"Ola", "Kari"});
     fillAllBut(1, "1");
     score(1, "1");
-    EXPECT_EQ(v().Text23.text(), "20");
-    EXPECT_FALSE(v().Command22.enabled()) << "the row that finishes a sheet cannot be undone";
-    EXPECT_TRUE(v().Command22.visible());
-    EXPECT_TRUE(v().Command21.visible()) << "Kari still plays";
+    EXPECT_EQ(v().grandTotal().text(), "20");
+    EXPECT_FALSE(v().undoButton().enabled()) << "the row that finishes a sheet cannot be undone";
+    EXPECT_TRUE(v().undoButton().visible());
+    EXPECT_TRUE(v().rollButton().visible()) << "Kari still plays";
 
     // Kari's empty grand total comes in with her sheet: the undo stays withdrawn, and the
     // game goes on.
     handOver();
-    EXPECT_EQ(v().Text23.text(), "");
-    v().Command22.setEnabled(true);
-    v().Text23.setText("");
-    EXPECT_TRUE(v().Command22.enabled()) << "writing the same text is no change";
-    v().Text23.setText("7");
-    EXPECT_FALSE(v().Command22.enabled());
+    EXPECT_EQ(v().grandTotal().text(), "");
+    v().undoButton().setEnabled(true);
+    v().grandTotal().setText("");
+    EXPECT_TRUE(v().undoButton().enabled()) << "writing the same text is no change";
+    v().grandTotal().setText("7");
+    EXPECT_FALSE(v().undoButton().enabled());
 }
 
 // The dialog opened over the game, set to another count and cancelled, must not end the
@@ -114,7 +115,7 @@ TEST_F(GameEnd, TheGamesOwnPlayerCountDecidesWhenItEnds) {
         SCOPED_TRACE(shown);
         start().show();
         newGame({"Ola", "Kari", "Per"});
-        program.toolbarClick(v().Toolbar1.button("NyttSpill"));
+        program.toolbarClick(v().toolbar().button("NyttSpill"));
         program.click(option(shown));
         program.click(start().Command2);
         EXPECT_EQ(playAll(3, [](std::size_t) { return 20; }), (std::pair{20, 3}));

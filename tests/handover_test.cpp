@@ -21,9 +21,11 @@ protected:
         forms::VexloForm& w = v();
         std::vector<std::string> out;
         for (plat::TextBox* b :
-             {&w.Text1,  &w.Text2,  &w.Text3,  &w.Text4,  &w.Text5,  &w.Text6,  &w.Text7,  &w.Text8,  &w.Text9,
-              &w.Text10, &w.Text11, &w.Text12, &w.Text13, &w.Text14, &w.Text15, &w.Text16, &w.Text17, &w.Text18,
-              &w.Text19, &w.Text20, &w.Text21, &w.Text22, &w.Text23, &w.Text29, &w.Text97, &w.Text30})
+             {&w.scoreBox(1),   &w.scoreBox(2),  &w.scoreBox(3),  &w.scoreBox(4),  &w.scoreBox(5),  &w.scoreBox(6),
+              &w.upperSum(),    &w.upperBonus(), &w.scoreBox(7),  &w.scoreBox(8),  &w.scoreBox(9),  &w.scoreBox(10),
+              &w.scoreBox(11),  &w.scoreBox(12), &w.scoreBox(13), &w.scoreBox(14), &w.scoreBox(15), &w.scoreBox(16),
+              &w.scoreBox(17),  &w.scoreBox(18), &w.scoreBox(19), &w.scoreBox(20), &w.grandTotal(), &w.runningTotal(),
+              &w.rollsInHand(), &w.bonusPace()})
             out.push_back(b->text());
         return out;
     }
@@ -32,12 +34,12 @@ protected:
 TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
     newGame({"Ola", "Kari"});
     forms::VexloForm& w = v();
-    w.Text97.setText("1");  // Ola used two rolls
+    w.rollsInHand().setText("1");  // Ola used two rolls
     score(4, "16");
     const auto olaSheet = sheetOnScreen();
     EXPECT_EQ(olaSheet[24], "4");
-    w.Label25.setMousePointer(plat::MousePointer::Custom);
-    const plat::PictureRef die1 = w.Ramme1.picture();
+    w.rowLabel(20).setMousePointer(plat::MousePointer::Custom);
+    const plat::PictureRef die1 = w.die(1).picture();
     handOver();
 
     EXPECT_EQ(w.Text24.text(), "16");
@@ -47,38 +49,38 @@ TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
     auto fresh = std::vector<std::string>(26, "");
     fresh[24] = "3";
     EXPECT_EQ(sheetOnScreen(), fresh);
-    EXPECT_EQ(w.SumOver.text(), "-");
-    EXPECT_EQ(w.Gauge1.value(), 20);
-    EXPECT_EQ(w.Text30.toolTipText(), "");
-    EXPECT_EQ(w.Spiller.text(), "Kari");
+    EXPECT_EQ(w.runningUpperSum().text(), "-");
+    EXPECT_EQ(w.rollsMeter().value(), 20);
+    EXPECT_EQ(w.bonusPace().toolTipText(), "");
+    EXPECT_EQ(w.playerOnTurn().text(), "Kari");
     for (plat::CommandButton* b : w.rowButtons()) {
         EXPECT_TRUE(b->visible()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
     }
     // Re-armed for Kari, with nothing to undo and the dice still covered and unchanged.
-    EXPECT_EQ(w.Label25.mousePointer(), plat::MousePointer::Default);
-    EXPECT_TRUE(w.Command21.enabled());
-    EXPECT_TRUE(w.Command21.visible());
-    EXPECT_FALSE(w.Command22.enabled());
-    EXPECT_FALSE(w.Command25.visible());
-    EXPECT_TRUE(w.Picture1.visible());
-    EXPECT_EQ(w.Ramme1.picture(), die1);
+    EXPECT_EQ(w.rowLabel(20).mousePointer(), plat::MousePointer::Default);
+    EXPECT_TRUE(w.rollButton().enabled());
+    EXPECT_TRUE(w.rollButton().visible());
+    EXPECT_FALSE(w.undoButton().enabled());
+    EXPECT_FALSE(w.handOverButton().visible());
+    EXPECT_TRUE(w.turnPanel().visible());
+    EXPECT_EQ(w.die(1).picture(), die1);
 
-    w.Text97.setText("0");  // Kari used all three
+    w.rollsInHand().setText("0");  // Kari used all three
     score(9, "0");
     handOver();
     EXPECT_EQ(w.Text25.text(), "-") << "a zero total is copied as the dash it shows";
     EXPECT_EQ(sheetOnScreen(), olaSheet);
-    EXPECT_EQ(w.Spiller.text(), "Ola");
-    EXPECT_EQ(w.Gauge1.value(), 19);
-    EXPECT_FALSE(w.Command4.visible());
-    EXPECT_TRUE(w.Command9.visible());
+    EXPECT_EQ(w.playerOnTurn().text(), "Ola");
+    EXPECT_EQ(w.rollsMeter().value(), 19);
+    EXPECT_FALSE(w.rowButton(4).visible());
+    EXPECT_TRUE(w.rowButton(9).visible());
     EXPECT_EQ(
-        w.Text30.toolTipText(),
+        w.bonusPace().toolTipText(),
         "Dette viser hvordan du ligger an etter en fordeling på fire av hvert tall, som gir en sum på 84 (bonus)");
 
     handOver();
-    EXPECT_EQ(w.Spiller.text(), "Ola") << "a hidden Ferdig cannot be pressed";
+    EXPECT_EQ(w.playerOnTurn().text(), "Ola") << "a hidden Ferdig cannot be pressed";
 }
 
 TEST_F(HandOver, TheTurnGoesRoundInTheOrderOfTheDialogsNames) {
@@ -93,17 +95,17 @@ TEST_F(HandOver, TheTurnGoesRoundInTheOrderOfTheDialogsNames) {
         // Each player scores their own row in the first round, so every sheet differs.
         for (std::size_t round = 0; round < 2; ++round)
             for (std::size_t p = 0; p < n; ++p) {
-                ASSERT_EQ(v().Spiller.text(), c.names[p]);
+                ASSERT_EQ(v().playerOnTurn().text(), c.names[p]);
                 if (round == 0) {
-                    EXPECT_EQ(v().Text1.text(), "") << c.names[p] << " starts with an empty sheet";
+                    EXPECT_EQ(v().scoreBox(1).text(), "") << c.names[p] << " starts with an empty sheet";
                     score(1, std::to_string(p + 1));
                 } else {
-                    EXPECT_EQ(v().Text1.text(), std::to_string(p + 1)) << c.names[p] << " gets their own sheet";
+                    EXPECT_EQ(v().scoreBox(1).text(), std::to_string(p + 1)) << c.names[p] << " gets their own sheet";
                     score(2, "2");
                 }
                 handOver();
             }
-        EXPECT_EQ(v().Spiller.text(), c.names[0]);
+        EXPECT_EQ(v().playerOnTurn().text(), c.names[0]);
         const std::array<plat::TextBox*, 4> totals{&v().Text24, &v().Text25, &v().Text26, &v().Text28};
         for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals[p]->text(), std::to_string(p + 1 + 2));
     }
@@ -117,10 +119,10 @@ TEST_F(HandOver, TheIncomingStandingGetsItsExplanationOnlyWhenItShowsSomething) 
         v().ParkedSheets[0].bonusPace = pace;
         score(20, "0");
         handOver();
-        EXPECT_EQ(v().Text30.text(), pace);
-        EXPECT_EQ(v().Text30.toolTipText().empty(), std::string(pace).empty());
-        v().Command20.setVisible(true);
-        v().Text22.setText("");
+        EXPECT_EQ(v().bonusPace().text(), pace);
+        EXPECT_EQ(v().bonusPace().toolTipText().empty(), std::string(pace).empty());
+        v().rowButton(20).setVisible(true);
+        v().scoreBox(20).setText("");
     }
 }
 
@@ -128,22 +130,22 @@ TEST_F(HandOver, TheIncomingStandingGetsItsExplanationOnlyWhenItShowsSomething) 
 TEST_F(HandOver, TheGamesOwnPlayerCountDecidesWhoseTotalIsWritten) {
     newGame({"Ola", "Kari", "Per"});
     soundOn();
-    program.toolbarClick(v().Toolbar1.button("NyttSpill"));
+    program.toolbarClick(v().toolbar().button("NyttSpill"));
     program.click(start().Option1);
     program.click(start().Command2);
     ASSERT_FALSE(start().visible());
 
     for (const auto& [name, box] : {std::pair{"Ola", &v().Text24}, {"Kari", &v().Text25}, {"Per", &v().Text26}}) {
-        ASSERT_EQ(v().Spiller.text(), name);
+        ASSERT_EQ(v().playerOnTurn().text(), name);
         score(8, "100");
         // Ola's bonus comes back with Ola's sheet: a hundred loaded into the bonus box is
         // applauded only in a one-player game.
-        v().Text8.setText("100");
+        v().upperBonus().setText("100");
         handOver();
         EXPECT_EQ(box->text(), "100") << name;
     }
-    EXPECT_EQ(v().Spiller.text(), "Ola");
-    EXPECT_EQ(v().Text8.text(), "100");
+    EXPECT_EQ(v().playerOnTurn().text(), "Ola");
+    EXPECT_EQ(v().upperBonus().text(), "100");
     for (const auto& played : played()) EXPECT_NE(played, "Applaus.WAV");
 }
 
@@ -153,13 +155,13 @@ TEST_F(HandOver, TheMeterShowsTheIncomingRollsEvenWhenTheCountReadsTheSame) {
     newGame({"Ola", "Kari"});
     fillAllBut(7, "1");
     score(7, "1");
-    ASSERT_EQ(v().Text23.text(), "20");
-    ASSERT_EQ(v().Gauge1.value(), 23) << "the entry into the lists empties the meter";
-    ASSERT_EQ(v().Text97.text(), "6");
+    ASSERT_EQ(v().grandTotal().text(), "20");
+    ASSERT_EQ(v().rollsMeter().value(), 23) << "the entry into the lists empties the meter";
+    ASSERT_EQ(v().rollsInHand().text(), "6");
     v().ParkedSheets[1].rollsInHand = "6";
     handOver();
-    EXPECT_EQ(v().Text97.text(), "6");
-    EXPECT_EQ(v().Gauge1.value(), 17);
+    EXPECT_EQ(v().rollsInHand().text(), "6");
+    EXPECT_EQ(v().rollsMeter().value(), 17);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ protected:
         fillAllBut(7, "0");
         forgetSounds();
         score(7, std::to_string(total));
-        ASSERT_EQ(v().Text23.text(), std::to_string(total));
+        ASSERT_EQ(v().grandTotal().text(), std::to_string(total));
     }
 };
 
@@ -230,8 +230,8 @@ TEST_F(Entry, TheTotalTakesTheFirstRowItBeatsInEachListAndItsMarkerShows) {
 
         const bool entered = c.allTimeRow || c.todayRow;
         EXPECT_EQ(h.visible(), entered);
-        EXPECT_EQ(v().Gauge1.value(), entered ? 23 : 17) << "six rolls in hand, or an empty meter after an entry";
-        EXPECT_EQ(v().Text97.text(), "6");
+        EXPECT_EQ(v().rollsMeter().value(), entered ? 23 : 17) << "six rolls in hand, or an empty meter after an entry";
+        EXPECT_EQ(v().rollsInHand().text(), "6");
 
         std::vector<std::string> sounds;
         if (c.allTimeRow == 1) sounds.push_back("Applaus.WAV");
@@ -247,7 +247,7 @@ TEST_F(Entry, AnOpenSheetEntersNothing) {
     EXPECT_FALSE(hitListe().visible());
     EXPECT_EQ(texts(hitListe().sum()), std::vector<std::string>(10, ""));
     EXPECT_EQ(texts(hitListe().dagensSum()), std::vector<std::string>(10, ""));
-    EXPECT_TRUE(v().Command21.enabled());
+    EXPECT_TRUE(v().rollButton().enabled());
 }
 
 TEST_F(Entry, ANewEntryMovesTheMarkerOfAListAlreadyShown) {
@@ -303,7 +303,7 @@ TEST_F(Entry, ANewGamePastMidnightStartsTodaysListAfresh) {
     newGame({"Eva"});
     lists({900}, {300, 250});
     services.clock = {2026, 12, 13, 0, 5, 0};
-    program.toolbarClick(v().Toolbar1.button("NyttSpill"));
+    program.toolbarClick(v().toolbar().button("NyttSpill"));
     newGame({"Eva"});
     auto& h = hitListe();
     EXPECT_TRUE(v().visible());

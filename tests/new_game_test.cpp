@@ -114,15 +114,15 @@ TEST_F(NewGame, TheFirstGameShowsTheMainWindowWithPlayerOneOnTurn) {
     EXPECT_FALSE(start().visible());
     EXPECT_EQ(v.clientWidth(), 5928);
     EXPECT_EQ(v.clientHeight(), 6924);
-    EXPECT_EQ(v.Spiller.text(), "Ola");
-    EXPECT_EQ(v.Text97.text(), "3");
-    EXPECT_EQ(v.Gauge1.value(), 20);
-    EXPECT_EQ(v.IstedenforSSPanel2.caption(), "Tvi, tvi og lykke til");
-    EXPECT_TRUE(v.Picture1.visible());
-    EXPECT_FALSE(v.Command25.visible());
-    EXPECT_TRUE(v.Command21.enabled());
-    EXPECT_TRUE(v.Command22.visible());
-    EXPECT_FALSE(v.Command22.enabled());
+    EXPECT_EQ(v.playerOnTurn().text(), "Ola");
+    EXPECT_EQ(v.rollsInHand().text(), "3");
+    EXPECT_EQ(v.rollsMeter().value(), 20);
+    EXPECT_EQ(v.greeting().caption(), "Tvi, tvi og lykke til");
+    EXPECT_TRUE(v.turnPanel().visible());
+    EXPECT_FALSE(v.handOverButton().visible());
+    EXPECT_TRUE(v.rollButton().enabled());
+    EXPECT_TRUE(v.undoButton().visible());
+    EXPECT_FALSE(v.undoButton().enabled());
     for (plat::CommandButton* b : v.rowButtons()) {
         EXPECT_TRUE(b->visible()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
@@ -159,9 +159,9 @@ TEST_F(NewGame, TheParticipantsAreLaidOutForThePlayerCount) {
         newGame(c.names);
         forms::VexloForm& v = vexlo();
         ASSERT_TRUE(v.visible());
-        EXPECT_EQ(v.IstedenforSSPanel2.top(), c.greetingTop);
-        EXPECT_EQ(v.Spiller.top(), c.playerTop);
-        EXPECT_EQ(v.IstedenforSSPanel2.caption(), c.greeting);
+        EXPECT_EQ(v.greeting().top(), c.greetingTop);
+        EXPECT_EQ(v.playerOnTurn().top(), c.playerTop);
+        EXPECT_EQ(v.greeting().caption(), c.greeting);
         EXPECT_EQ(participantTops(), c.tops);
         EXPECT_EQ(participantsShown(), c.shown);
         EXPECT_EQ(v.SpillerA.text(), "Ola");
@@ -171,29 +171,29 @@ TEST_F(NewGame, TheParticipantsAreLaidOutForThePlayerCount) {
 
 TEST_F(NewGameEnglish, SeveralPlayersAreGreetedInEnglish) {
     newGame({"Ola", "Kari"});
-    EXPECT_EQ(vexlo().IstedenforSSPanel2.caption(), "Now it's your turn");
+    EXPECT_EQ(vexlo().greeting().caption(), "Now it's your turn");
     start().show();
     newGame({"Ola"});
-    EXPECT_EQ(vexlo().IstedenforSSPanel2.caption(), "Good luck to you");
+    EXPECT_EQ(vexlo().greeting().caption(), "Good luck to you");
 }
 
 // A sheet in the middle of a game, as far as the reset is concerned.
 void playSome(forms::VexloForm& v) {
-    v.Text1.setText("3");
-    v.Text4.setText("12");
-    v.Text9.setText("8");
-    v.Text22.setText("0");
-    v.Text29.setText("23");
-    v.Text30.setText("-5");
-    v.Text97.setText("7");
+    v.scoreBox(1).setText("3");
+    v.scoreBox(4).setText("12");
+    v.scoreBox(7).setText("8");
+    v.scoreBox(20).setText("0");
+    v.runningTotal().setText("23");
+    v.bonusPace().setText("-5");
+    v.rollsInHand().setText("7");
     v.Text24.setText("40");
-    v.Command21.setEnabled(false);
-    v.Command25.setVisible(true);
-    v.Command3.setVisible(false);
-    v.Command7.setFontItalic(true);
-    v.Command7.setFontUnderline(true);
-    v.Command12.setEnabled(true);
-    v.Picture1.setVisible(false);
+    v.rollButton().setEnabled(false);
+    v.handOverButton().setVisible(true);
+    v.rowButton(3).setVisible(false);
+    v.rowButton(7).setFontItalic(true);
+    v.rowButton(7).setFontUnderline(true);
+    v.rowButton(12).setEnabled(true);
+    v.turnPanel().setVisible(false);
     for (forms::ParkedSheet& sheet : v.ParkedSheets) {
         sheet.sheet.fill("9");
         sheet.runningTotal = sheet.rollsInHand = sheet.bonusPace = "9";
@@ -204,13 +204,14 @@ void expectEmptySheet(forms::VexloForm& v) {
     for (plat::TextBox* box : v.rowScoreBoxes()) EXPECT_EQ(box->text(), "") << box->name();
     // Emptying the upper rows recomputes the running upper sum, shown as "-"; it is
     // emptied after them.
-    for (plat::TextBox* box : {&v.Text7, &v.Text8, &v.Text23, &v.Text29, &v.Text30, &v.SumOver, &v.Text24})
+    for (plat::TextBox* box : {&v.upperSum(), &v.upperBonus(), &v.grandTotal(), &v.runningTotal(), &v.bonusPace(),
+                               &v.runningUpperSum(), &v.Text24})
         EXPECT_EQ(box->text(), "") << box->name();
-    EXPECT_EQ(v.Text97.text(), "3");
-    EXPECT_EQ(v.Gauge1.value(), 20);
-    EXPECT_TRUE(v.Picture1.visible());
-    EXPECT_TRUE(v.Command21.enabled());
-    EXPECT_FALSE(v.Command25.visible());
+    EXPECT_EQ(v.rollsInHand().text(), "3");
+    EXPECT_EQ(v.rollsMeter().value(), 20);
+    EXPECT_TRUE(v.turnPanel().visible());
+    EXPECT_TRUE(v.rollButton().enabled());
+    EXPECT_FALSE(v.handOverButton().visible());
     for (plat::CommandButton* b : v.rowButtons()) {
         EXPECT_TRUE(b->visible()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
@@ -235,7 +236,7 @@ TEST_F(NewGame, ANewGameOverARunningOneStartsFromAnEmptySheet) {
     newGame({"Per", "Pål", "Espen"});
     EXPECT_TRUE(vexlo().visible());
     expectEmptySheet(vexlo());
-    EXPECT_EQ(vexlo().Spiller.text(), "Per");
+    EXPECT_EQ(vexlo().playerOnTurn().text(), "Per");
 }
 
 TEST_F(NewGame, AFailedCheckStillClearsTheGameAndLeavesTheMainWindowHidden) {
@@ -256,11 +257,11 @@ TEST_F(NewGame, AFailedCheckStillClearsTheGameAndLeavesTheMainWindowHidden) {
 
 TEST_F(NewGame, ThreeRollsShowOnTheMeterEvenWhenTheRollsInHandAlreadyReadThree) {
     newGame({"Ola"});
-    vexlo().Gauge1.setValue(5);
+    vexlo().rollsMeter().setValue(5);
     start().show();
     newGame({"Ola"});
-    EXPECT_EQ(vexlo().Text97.text(), "3");
-    EXPECT_EQ(vexlo().Gauge1.value(), 20);
+    EXPECT_EQ(vexlo().rollsInHand().text(), "3");
+    EXPECT_EQ(vexlo().rollsMeter().value(), 20);
 }
 
 TEST_F(NewGame, TheGameKeepsItsPlayerCountWhenTheDialogIsChangedAndCancelled) {

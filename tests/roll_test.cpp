@@ -33,7 +33,7 @@ protected:
     std::vector<int> marked() {
         std::vector<int> rows;
         for (int r = 1; r <= 20; ++r) {
-            const auto& font = v->rowButtons()[std::size_t(r - 1)]->font();
+            const auto& font = v->rowButton(r).font();
             EXPECT_EQ(font.italic, font.underline) << rowName(r);
             if (font.italic) rows.push_back(r);
         }
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(Roll, TakesOneRollDrawsTheFreeDiceAndDrawsTheFirstFrameInsideTheClick) {
     for (plat::CommandButton* b : v->rowButtons()) b->setEnabled(true);
-    v->Command22.setEnabled(true);
-    v->Label25.setMousePointer(plat::MousePointer::Custom);
+    v->undoButton().setEnabled(true);
+    v->rowLabel(20).setMousePointer(plat::MousePointer::Custom);
     auto seeds = services.seeds.size();
     services.queueDice({6, 5, 4, 3, 2, 1});
     roll();
@@ -54,16 +54,16 @@ TEST_F(Roll, TakesOneRollDrawsTheFreeDiceAndDrawsTheFirstFrameInsideTheClick) {
     EXPECT_TRUE(diceSoundPlayed());
     EXPECT_TRUE(noneEnabled(v->rowButtons()));
     EXPECT_TRUE(noneEnabled(v->dice()));
-    EXPECT_FALSE(v->Command21.enabled());
-    EXPECT_FALSE(v->Command22.enabled());
-    EXPECT_FALSE(v->Picture1.visible());
-    EXPECT_EQ(v->Label25.mousePointer(), plat::MousePointer::Default);
+    EXPECT_FALSE(v->rollButton().enabled());
+    EXPECT_FALSE(v->undoButton().enabled());
+    EXPECT_FALSE(v->turnPanel().visible());
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default);
     EXPECT_EQ(services.seeds.size(), seeds + 1);
 
-    EXPECT_EQ(v->Text97.text(), "2");
-    EXPECT_EQ(v->Gauge1.value(), 21);
-    EXPECT_EQ(v->en.text(), "0");
-    EXPECT_TRUE(v->Timer1.enabled());
+    EXPECT_EQ(v->rollsInHand().text(), "2");
+    EXPECT_EQ(v->rollsMeter().value(), 21);
+    EXPECT_EQ(v->rollStep().text(), "0");
+    EXPECT_TRUE(v->rollClock().enabled());
     EXPECT_EQ(v->PhaseBreakStep, 7);
     EXPECT_EQ((std::array{v->StartFace1, v->StartFace2, v->StartFace3, v->StartFace4, v->StartFace5, v->StartFace6}),
               (std::array{1, 2, 3, 4, 3, 5}));
@@ -79,26 +79,26 @@ TEST_F(Roll, WithSoundOffEverythingButTheSound) {
     services.queueDice({6, 5, 4, 3, 2, 1});
     roll();
     EXPECT_FALSE(diceSoundPlayed());
-    EXPECT_EQ(v->Text97.text(), "2");
-    EXPECT_TRUE(v->Timer1.enabled());
+    EXPECT_EQ(v->rollsInHand().text(), "2");
+    EXPECT_TRUE(v->rollClock().enabled());
 }
 
 TEST_F(Roll, WithNoRollInHandOnlyPreparesTheDiceAndEnablesItselfAgain) {
-    v->Text97.setText("0");
+    v->rollsInHand().setText("0");
     for (plat::CommandButton* b : v->rowButtons()) b->setEnabled(true);
-    v->en.setText("5");
+    v->rollStep().setText("5");
     services.queueDice({6, 5, 4, 3, 2, 1});
     roll();
 
     EXPECT_FALSE(diceSoundPlayed());
     EXPECT_TRUE(allEnabled(v->rowButtons())) << "the player can still score a row";
-    EXPECT_TRUE(v->Command21.enabled());
+    EXPECT_TRUE(v->rollButton().enabled());
     EXPECT_TRUE(noneEnabled(v->dice()));
-    EXPECT_FALSE(v->Picture1.visible());
-    EXPECT_EQ(v->Text97.text(), "0");
-    EXPECT_EQ(v->Gauge1.value(), 23);
-    EXPECT_EQ(v->en.text(), "5");
-    EXPECT_FALSE(v->Timer1.enabled());
+    EXPECT_FALSE(v->turnPanel().visible());
+    EXPECT_EQ(v->rollsInHand().text(), "0");
+    EXPECT_EQ(v->rollsMeter().value(), 23);
+    EXPECT_EQ(v->rollStep().text(), "5");
+    EXPECT_FALSE(v->rollClock().enabled());
     EXPECT_EQ(v->DieValue[1], 6);
     EXPECT_EQ(faces(), (std::vector<int>{1, 2, 3, 4, 3, 5})) << "nothing moves";
 }
@@ -131,7 +131,7 @@ TEST_F(Roll, EndsOnTheTickWhereTheLastDieLands) {
         roll();
         EXPECT_EQ(ticksToLanding(), c.ticks) << "longest path " << c.longestPath;
         EXPECT_EQ(faces(), std::vector<int>(c.draw)) << "longest path " << c.longestPath;
-        EXPECT_EQ(v->en.text(), std::to_string(c.longestPath - 1));
+        EXPECT_EQ(v->rollStep().text(), std::to_string(c.longestPath - 1));
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(Roll, AFullTurnLeavesThePhaseSetSoTheNextRollStepsOnItsFirstTick) {
     services.queueDice({1, 6, 5, 5, 6, 3});
     roll();
     EXPECT_EQ(ticksToLanding(), 14);
-    EXPECT_EQ(v->en.text(), "7");
+    EXPECT_EQ(v->rollStep().text(), "7");
     EXPECT_TRUE(v->StepPhase);
 
     // From 1 6 5 5 6 3 every die reaches these faces in two frames.
@@ -155,30 +155,30 @@ TEST_F(Roll, AFullTurnLeavesThePhaseSetSoTheNextRollStepsOnItsFirstTick) {
 }
 
 TEST_F(Roll, TheEndOfTheRollEvaluatesOnceAndEnablesRowsRollButtonAndDice) {
-    v->Command5.setVisible(false);  // a row already scored
-    v->Text1.setText("4");
-    v->Text8.setText("100");
-    v->Text9.setText("0 ");
-    v->Text7.setText("50");  // the upper sum repeats the rows: not counted
+    v->rowButton(5).setVisible(false);  // a row already scored
+    v->scoreBox(1).setText("4");
+    v->upperBonus().setText("100");
+    v->scoreBox(7).setText("0 ");
+    v->upperSum().setText("50");  // the upper sum repeats the rows: not counted
     services.queueDice({1, 6, 5, 5, 6, 3});
     roll();
-    v->Text97.setText("0");
-    while (v->Timer1.enabled()) {
+    v->rollsInHand().setText("0");
+    while (v->rollClock().enabled()) {
         EXPECT_TRUE(marked().empty()) << "the hints change only when the roll ends";
         EXPECT_TRUE(noneEnabled(v->rowButtons()));
-        EXPECT_FALSE(v->Command21.enabled());
-        program.tick(v->Timer1);
+        EXPECT_FALSE(v->rollButton().enabled());
+        program.tick(v->rollClock());
     }
     EXPECT_EQ(marked(), (std::vector<int>{7, 8, 19}));
     EXPECT_EQ(v->FirstPair, 12);
     EXPECT_EQ(v->SecondPair, 10);
     EXPECT_EQ(v->ThirdPair, std::nullopt);
-    EXPECT_EQ(v->Text29.text(), "104");
+    EXPECT_EQ(v->runningTotal().text(), "104");
     EXPECT_TRUE(allEnabled(v->rowButtons()));
-    EXPECT_FALSE(v->Command5.visible());
-    EXPECT_TRUE(v->Command21.enabled()) << "even with no roll left";
+    EXPECT_FALSE(v->rowButton(5).visible());
+    EXPECT_TRUE(v->rollButton().enabled()) << "even with no roll left";
     EXPECT_TRUE(allEnabled(v->dice()));
-    EXPECT_FALSE(v->Picture1.visible());
+    EXPECT_FALSE(v->turnPanel().visible());
 }
 
 // Dice 1 to 6 as they lie when a roll ends (negative: held), and the rows they mark.
@@ -223,7 +223,7 @@ TEST_F(Roll, TheEvaluationReadsEveryDieByItsPicture) {
 
 TEST_F(Roll, ADieOnR6xHasNoFaceThoughItLooksLikeSix) {
     setFaces({6, 6, 6, 6, 6, 6});
-    dice::show(v->Ramme6, v->r6x);
+    dice::show(v->die(6), v->r6x);
     v->IstedenforCommand24();
     EXPECT_EQ(v->FiveAlike, 30);
     EXPECT_EQ(marked(), (std::vector<int>{6, 7, 10, 11, 12, 19})) << "no six alike";
@@ -232,16 +232,16 @@ TEST_F(Roll, ADieOnR6xHasNoFaceThoughItLooksLikeSix) {
     v->DieValue = {0, 6, 6, 6, 6, 6, 6};
     v->DieLanded = {0, 1, 1, 1, 1, 1, 0};
     v->StepPhase = false;
-    v->Timer1.setEnabled(true);
-    program.tick(v->Timer1);
+    v->rollClock().setEnabled(true);
+    program.tick(v->rollClock());
     EXPECT_EQ(v->DieLanded[6], 0);
-    EXPECT_TRUE(v->Timer1.enabled());
+    EXPECT_TRUE(v->rollClock().enabled());
 }
 
 TEST_F(Roll, AnEmptySheetShowsTheRunningTotalAsADash) {
-    v->Text29.setText("5");
+    v->runningTotal().setText("5");
     v->IstedenforCommand24();
-    EXPECT_EQ(v->Text29.text(), "-");
+    EXPECT_EQ(v->runningTotal().text(), "-");
 }
 
 class Hold : public Roll {
@@ -256,9 +256,9 @@ protected:
 
 TEST_F(Hold, AClickFlipsADieBetweenItsFreeAndHeldPictureOfTheSameFace) {
     double value = v->DieValue[1];
-    program.click(v->Ramme1);
+    program.click(v->die(1));
     EXPECT_EQ(faces()[0], -4);
-    program.click(v->Ramme1);
+    program.click(v->die(1));
     EXPECT_EQ(faces()[0], 4);
     EXPECT_EQ(v->DieValue[1], value);
 }
@@ -266,26 +266,26 @@ TEST_F(Hold, AClickFlipsADieBetweenItsFreeAndHeldPictureOfTheSameFace) {
 TEST_F(Hold, AllSixHeldDisableKastAndReleasingAnyEnablesItAgain) {
     for (plat::Image* d : v->dice()) program.click(*d);
     EXPECT_EQ(faces(), (std::vector<int>{-4, -6, -5, -5, -6, -3}));
-    EXPECT_FALSE(v->Command21.enabled());
-    program.click(v->Ramme3);
-    EXPECT_TRUE(v->Command21.enabled());
-    program.click(v->Ramme3);
-    EXPECT_FALSE(v->Command21.enabled());
+    EXPECT_FALSE(v->rollButton().enabled());
+    program.click(v->die(3));
+    EXPECT_TRUE(v->rollButton().enabled());
+    program.click(v->die(3));
+    EXPECT_FALSE(v->rollButton().enabled());
 }
 
 TEST_F(Hold, TouchesNothingButTheDieAndKastEvenWithNoRollsLeft) {
-    v->Text97.setText("0");
-    v->Command21.setEnabled(false);
-    v->Command22.setEnabled(true);
-    auto meter = v->Gauge1.value();
+    v->rollsInHand().setText("0");
+    v->rollButton().setEnabled(false);
+    v->undoButton().setEnabled(true);
+    auto meter = v->rollsMeter().value();
     auto rows = marked();
     auto sounds = services.recorder.events.size();
-    program.click(v->Ramme2);
+    program.click(v->die(2));
     EXPECT_EQ(faces()[1], -6);
-    EXPECT_TRUE(v->Command21.enabled());
-    EXPECT_EQ(v->Text97.text(), "0");
-    EXPECT_EQ(v->Gauge1.value(), meter);
-    EXPECT_TRUE(v->Command22.enabled());
+    EXPECT_TRUE(v->rollButton().enabled());
+    EXPECT_EQ(v->rollsInHand().text(), "0");
+    EXPECT_EQ(v->rollsMeter().value(), meter);
+    EXPECT_TRUE(v->undoButton().enabled());
     EXPECT_TRUE(allEnabled(v->rowButtons()));
     EXPECT_EQ(marked(), rows);
     EXPECT_EQ(services.recorder.events.size(), sounds);
@@ -304,28 +304,28 @@ TEST_F(Hold, HeldDiceKeepTheirFacesAndValuesThroughARollThatEndsWhenTheFreeDieLa
         EXPECT_EQ(v->DieLanded[std::size_t(k)], landed[std::size_t(k)]);
     }
     EXPECT_EQ(v->StartFace6, 3);
-    program.click(v->Ramme1);
+    program.click(v->die(1));
     EXPECT_EQ(faces()[0], 4);
 }
 
 TEST_F(Hold, TheTurnPanelCoversTheDice) {
-    v->Ramme1.move(3450, 4320, 480, 480);
-    v->Picture1.move(3330, 4260, 2385, 1365);
-    v->Picture1.setVisible(true);
+    v->die(1).move(3450, 4320, 480, 480);
+    v->turnPanel().move(3330, 4260, 2385, 1365);
+    v->turnPanel().setVisible(true);
     program.clickAt(*v, 3600, 4500);
     EXPECT_EQ(faces()[0], 4);
-    v->Picture1.setVisible(false);
+    v->turnPanel().setVisible(false);
     program.clickAt(*v, 3600, 4500);
     EXPECT_EQ(faces()[0], -4);
 }
 
 TEST_F(Hold, DiceCannotBeClickedWhileTheyRoll) {
     roll();
-    for (int tick = 0; v->Timer1.enabled(); ++tick) {
-        auto picture = v->Ramme1.picture();
-        program.click(v->Ramme1);
-        EXPECT_EQ(v->Ramme1.picture(), picture) << "tick " << tick;
-        program.tick(v->Timer1);
+    for (int tick = 0; v->rollClock().enabled(); ++tick) {
+        auto picture = v->die(1).picture();
+        program.click(v->die(1));
+        EXPECT_EQ(v->die(1).picture(), picture) << "tick " << tick;
+        program.tick(v->rollClock());
     }
     EXPECT_GT(faces()[0], 0);
 }
@@ -353,35 +353,35 @@ protected:
 TEST_F(NewGameWhileRolling, StopsTheRollAndTheNextRollRunsFromTheNewFaces) {
     ASSERT_TRUE(v->visible());
     services.queueDice({1, 6, 5, 5, 6, 3});  // die 1 makes a full turn
-    program.click(v->Command21);
-    for (int i = 0; i < 5; ++i) program.tick(v->Timer1);
-    ASSERT_TRUE(v->Timer1.enabled());
+    program.click(v->rollButton());
+    for (int i = 0; i < 5; ++i) program.tick(v->rollClock());
+    ASSERT_TRUE(v->rollClock().enabled());
 
     start().show();
     pressOk();
-    EXPECT_FALSE(v->Timer1.enabled());
-    EXPECT_EQ(v->en.text(), "");
-    for (int i = 0; i < 20; ++i) program.tick(v->Timer1);
+    EXPECT_FALSE(v->rollClock().enabled());
+    EXPECT_EQ(v->rollStep().text(), "");
+    for (int i = 0; i < 20; ++i) program.tick(v->rollClock());
     EXPECT_EQ(faces(), (std::vector<int>{1, 2, 3, 4, 3, 5})) << "the dice stay on the new game's faces";
     for (plat::CommandButton* b : v->rowButtons()) {
         EXPECT_FALSE(b->enabled()) << b->name();
         EXPECT_FALSE(b->font().italic) << b->name();
     }
-    EXPECT_TRUE(v->Picture1.visible());
-    EXPECT_TRUE(v->Command21.enabled());
-    EXPECT_EQ(dice::freeFace(*v, v->Ramme1), 1);
+    EXPECT_TRUE(v->turnPanel().visible());
+    EXPECT_TRUE(v->rollButton().enabled());
+    EXPECT_EQ(dice::freeFace(*v, v->die(1)), 1);
 
     services.queueDice({4, 6, 5, 5, 6, 3});
-    program.click(v->Command21);
-    EXPECT_EQ(v->en.text(), "0");
-    EXPECT_EQ(dice::shownFace(*v, v->Ramme1), 0) << "the first frame is drawn inside the click";
+    program.click(v->rollButton());
+    EXPECT_EQ(v->rollStep().text(), "0");
+    EXPECT_EQ(dice::shownFace(*v, v->die(1)), 0) << "the first frame is drawn inside the click";
     int ticks = 0;
-    while (v->Timer1.enabled() && ticks < 20) {
-        program.tick(v->Timer1);
+    while (v->rollClock().enabled() && ticks < 20) {
+        program.tick(v->rollClock());
         ++ticks;
     }
     EXPECT_LE(ticks, 2);
     const std::array drawn{4, 6, 5, 5, 6, 3};
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(dice::freeFace(*v, v->die(k)), drawn[std::size_t(k - 1)]);
-    EXPECT_TRUE(v->Command1.enabled());
+    EXPECT_TRUE(v->rowButton(1).enabled());
 }

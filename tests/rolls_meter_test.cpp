@@ -34,52 +34,52 @@ TEST_F(RollsMeter, ShowsTwentyThreeMinusTheCountAndTopsOutAboveTwentyThree) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        v->Text97.setText(c.count);
-        EXPECT_EQ(v->Gauge1.value(), c.value) << "count " << c.count;
-        EXPECT_EQ(v->Gauge1.toolTipText(), c.tip) << "count " << c.count;
+        v->rollsInHand().setText(c.count);
+        EXPECT_EQ(v->rollsMeter().value(), c.value) << "count " << c.count;
+        EXPECT_EQ(v->rollsMeter().toolTipText(), c.tip) << "count " << c.count;
     }
 }
 
 TEST_F(EnglishRollsMeter, SpeaksEnglish) {
-    v->Text97.setText("24");
-    EXPECT_EQ(v->Gauge1.toolTipText(), "You will not loose any rolls, even if the meter has reached its limit. ");
-    v->Text97.setText("5");
-    EXPECT_EQ(v->Gauge1.toolTipText(),
+    v->rollsInHand().setText("24");
+    EXPECT_EQ(v->rollsMeter().toolTipText(), "You will not loose any rolls, even if the meter has reached its limit. ");
+    v->rollsInHand().setText("5");
+    EXPECT_EQ(v->rollsMeter().toolTipText(),
               "This meter show you how many throws you can use. You will get three new ones at every new turn ");
-    program.scroll(v->Gauge1, 2);
-    EXPECT_EQ(v->Gauge1.toolTipText(), "Don't try to cheat. It's no use!");
+    program.scroll(v->rollsMeter(), 2);
+    EXPECT_EQ(v->rollsMeter().toolTipText(), "Don't try to cheat. It's no use!");
 }
 
 TEST_F(RollsMeter, DraggingChangesOnlyTheTooltipUntilTheCountNextChanges) {
-    program.scroll(v->Gauge1, 5);
-    EXPECT_EQ(v->Gauge1.toolTipText(), DraggedNb);
-    EXPECT_EQ(v->Gauge1.value(), 5);
-    EXPECT_EQ(v->Text97.text(), "3");
+    program.scroll(v->rollsMeter(), 5);
+    EXPECT_EQ(v->rollsMeter().toolTipText(), DraggedNb);
+    EXPECT_EQ(v->rollsMeter().value(), 5);
+    EXPECT_EQ(v->rollsInHand().text(), "3");
 
     // Writing the count the box already holds runs nothing: the meter stays as dragged.
-    v->Text97.setText("3");
-    EXPECT_EQ(v->Gauge1.value(), 5);
-    EXPECT_EQ(v->Gauge1.toolTipText(), DraggedNb);
+    v->rollsInHand().setText("3");
+    EXPECT_EQ(v->rollsMeter().value(), 5);
+    EXPECT_EQ(v->rollsMeter().toolTipText(), DraggedNb);
 
     // The roll still takes its roll from the real count.
     services.queueDice({1, 2, 3, 4, 5, 6});
     roll();
-    EXPECT_EQ(v->Text97.text(), "2");
-    EXPECT_EQ(v->Gauge1.value(), 21);
-    EXPECT_EQ(v->Gauge1.toolTipText(), FitsNb);
+    EXPECT_EQ(v->rollsInHand().text(), "2");
+    EXPECT_EQ(v->rollsMeter().value(), 21);
+    EXPECT_EQ(v->rollsMeter().toolTipText(), FitsNb);
 }
 
 TEST_F(RollsMeter, CountsBeyondTheScaleAreKeptAndShownAgainOnceTheyFit) {
-    v->Text97.setText("24");
+    v->rollsInHand().setText("24");
     services.queueDice({1, 2, 3, 4, 5, 6});
     roll();
-    EXPECT_EQ(v->Text97.text(), "23");
-    EXPECT_EQ(v->Gauge1.value(), 0);
-    EXPECT_EQ(v->Gauge1.toolTipText(), FitsNb);
+    EXPECT_EQ(v->rollsInHand().text(), "23");
+    EXPECT_EQ(v->rollsMeter().value(), 0);
+    EXPECT_EQ(v->rollsMeter().toolTipText(), FitsNb);
 }
 
 TEST_F(RollsMeter, ACountThatIsNoNumberStopsTheProgramWithTheRunTimeError) {
-    program.dispatch([&] { v->Text97.setText("x"); });
+    program.dispatch([&] { v->rollsInHand().setText("x"); });
     EXPECT_TRUE(program.ended());
     ASSERT_FALSE(services.messages.empty());
     EXPECT_EQ(services.messages.back().icon, plat::MsgIcon::Critical);

@@ -62,15 +62,15 @@ TEST_F(Rows, EachRowScoresByItsOwnRule) {
 TEST_F(Rows, EveryClickLeavesTheUndoItsRowThenClosesTheTurn) {
     for (int row : {4, 19}) {
         rollTo({4, 4, 4, 1, 2, 3});
-        v->Command22.setEnabled(false);
+        v->undoButton().setEnabled(false);
         score(row);
         EXPECT_EQ(v->LastScoredButton, "Command" + std::to_string(row));
-        EXPECT_TRUE(v->Command22.enabled());
+        EXPECT_TRUE(v->undoButton().enabled());
         EXPECT_FALSE(button(row).visible()) << "the row is closed over its label";
-        EXPECT_TRUE(v->rowLabels()[std::size_t(row - 1)]->visible());
+        EXPECT_TRUE(v->rowLabel(row).visible());
         EXPECT_EQ(box(row).text(), row == 4 ? "12" : "18");
         // The turn is closed after the score: the panel is back and no row can be scored.
-        EXPECT_TRUE(v->Picture1.visible());
+        EXPECT_TRUE(v->turnPanel().visible());
         for (plat::CommandButton* b : v->rowButtons()) EXPECT_FALSE(b->enabled()) << b->name();
     }
 }
@@ -98,19 +98,19 @@ TEST_F(Rows, AnUpperRowMovesTheStandingAgainstFourOfEach) {
     // clang-format on
     for (const Case& c : cases) {
         reopen(c.row);
-        v->Text30.setText(c.paceBefore);
-        v->Text30.setToolTipText("stale");
+        v->bonusPace().setText(c.paceBefore);
+        v->bonusPace().setToolTipText("stale");
         rollTo({c.dice[0], c.dice[1], c.dice[2], c.dice[3], c.dice[4], c.dice[5]});
         score(c.row);
         EXPECT_EQ(box(c.row).text(), c.score) << rowName(c.row);
-        EXPECT_EQ(v->Text30.text(), c.paceAfter) << rowName(c.row) << " from " << c.paceBefore;
-        EXPECT_EQ(v->Text30.toolTipText(), c.tip ? PaceTipNb : "") << rowName(c.row);
+        EXPECT_EQ(v->bonusPace().text(), c.paceAfter) << rowName(c.row) << " from " << c.paceBefore;
+        EXPECT_EQ(v->bonusPace().toolTipText(), c.tip ? PaceTipNb : "") << rowName(c.row);
         EXPECT_EQ(v->BonusPaceBackup, c.paceBefore) << rowName(c.row);
     }
 }
 
 TEST_F(Rows, OnlyAnUpperRowKeepsTheStandingForTheUndo) {
-    v->Text30.setText("+5");
+    v->bonusPace().setText("+5");
     rollTo({6, 6, 1, 2, 3, 4});
     score(6);
     EXPECT_EQ(v->BonusPaceBackup, "+5");
@@ -118,13 +118,13 @@ TEST_F(Rows, OnlyAnUpperRowKeepsTheStandingForTheUndo) {
     score(7);
     EXPECT_EQ(v->LastScoredButton, "Command7");
     EXPECT_EQ(v->BonusPaceBackup, "+5");
-    EXPECT_EQ(v->Text30.text(), "-7") << "a lower row leaves the standing alone";
+    EXPECT_EQ(v->bonusPace().text(), "-7") << "a lower row leaves the standing alone";
 }
 
 TEST_F(RowsInEnglish, TheStandingExplainsItselfInTheEdition) {
     rollTo({1, 1, 1, 4, 5, 6});
     score(1);
-    EXPECT_EQ(v->Text30.toolTipText(), PaceTipEn);
+    EXPECT_EQ(v->bonusPace().toolTipText(), PaceTipEn);
 }
 
 TEST_F(Rows, HeldDiceCountLikeFreeOnes) {
@@ -140,7 +140,7 @@ TEST_F(Rows, HeldDiceCountLikeFreeOnes) {
     rollTo({4, 4, 4, 4, 4, 4});
     hold(3);
     score(20);
-    EXPECT_EQ(v->Text22.text(), "100");
+    EXPECT_EQ(v->scoreBox(20).text(), "100");
 }
 
 // A row can be open to scoring under the panel only when a new game began while a roll
@@ -148,32 +148,32 @@ TEST_F(Rows, HeldDiceCountLikeFreeOnes) {
 // count nothing for them.
 TEST_F(Rows, ARowScoredWhileThePanelShowsCountsNoDiceOfItsOwn) {
     const std::pair<int, const char*> scores[] = {{3, "0"}, {19, "0 "}, {11, "12"}};
-    v->Text30.setText("");
+    v->bonusPace().setText("");
     for (auto [row, expected] : scores) {
         rollTo({3, 3, 3, 3, 1, 2});
-        v->Picture1.setVisible(true);
+        v->turnPanel().setVisible(true);
         score(row);
         EXPECT_EQ(box(row).text(), expected) << rowName(row);
     }
-    EXPECT_EQ(v->Text30.text(), "-12") << "the empty upper row is four threes short";
+    EXPECT_EQ(v->bonusPace().text(), "-12") << "the empty upper row is four threes short";
 }
 
 TEST_F(Rows, SixAlikeIsApplaudedEvenWithTheSoundOffAndGetsItsCursor) {
     writeCursorFile("face03.ico");  // the platform finds files whatever their case
     soundButton().setValue(0);
-    ASSERT_FALSE(v->Label25.toolTipText().empty());
+    ASSERT_FALSE(v->rowLabel(20).toolTipText().empty());
     rollTo({5, 5, 5, 5, 5, 5});
     score(20);
-    EXPECT_EQ(v->Text22.text(), "100");
+    EXPECT_EQ(v->scoreBox(20).text(), "100");
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 1);
-    EXPECT_EQ(v->Label25.toolTipText(), "");
-    EXPECT_EQ(v->Label25.mousePointer(), plat::MousePointer::Custom);
-    ASSERT_TRUE(v->Label25.mouseIcon());
-    EXPECT_EQ(v->Label25.mouseIcon()->width, forms::sixAlikeCursorPicture().width);
+    EXPECT_EQ(v->rowLabel(20).toolTipText(), "");
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Custom);
+    ASSERT_TRUE(v->rowLabel(20).mouseIcon());
+    EXPECT_EQ(v->rowLabel(20).mouseIcon()->width, forms::sixAlikeCursorPicture().width);
 
     // The next roll puts the default cursor back and keeps the loaded one for next time.
     rollTo({1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(v->Label25.mousePointer(), plat::MousePointer::Default);
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default);
 }
 
 TEST_F(Rows, WithTheSoundOnInAOnePlayerGameTheSixAlikeIsApplaudedTwice) {
@@ -187,11 +187,11 @@ TEST_F(Rows, FiveAlikeScoresNothingInTheSixAlikeRowButStillLosesTheTip) {
     writeCursorFile();
     rollTo({6, 6, 6, 6, 6, 1});
     score(20);
-    EXPECT_EQ(v->Text22.text(), "0");
+    EXPECT_EQ(v->scoreBox(20).text(), "0");
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 0);
-    EXPECT_EQ(v->Label25.toolTipText(), "");
-    EXPECT_EQ(v->Label25.mousePointer(), plat::MousePointer::Default);
-    EXPECT_FALSE(v->Label25.mouseIcon());
+    EXPECT_EQ(v->rowLabel(20).toolTipText(), "");
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default);
+    EXPECT_FALSE(v->rowLabel(20).mouseIcon());
 }
 
 TEST_F(Rows, AMissingOrDamagedCursorFileKeepsTheDefaultCursorAndTheGameGoesOn) {
@@ -203,16 +203,16 @@ TEST_F(Rows, AMissingOrDamagedCursorFileKeepsTheDefaultCursorAndTheGameGoesOn) {
     for (const Case& c : cases) {
         if (c.bytes) services.dir.write("FACE03.ICO", c.bytes);
         reopen(20);
-        v->Label25.setMousePointer(plat::MousePointer::Default);
+        v->rowLabel(20).setMousePointer(plat::MousePointer::Default);
         rollTo({1, 1, 1, 1, 1, 1});
         score(20);
         EXPECT_FALSE(program.ended()) << c.what;
         EXPECT_TRUE(services.messages.empty()) << c.what;
-        EXPECT_EQ(v->Text22.text(), "100") << c.what;
-        EXPECT_EQ(v->Label25.mousePointer(), plat::MousePointer::Default) << c.what;
-        EXPECT_FALSE(v->Label25.mouseIcon()) << c.what;
-        EXPECT_FALSE(v->Command20.visible()) << c.what;
-        EXPECT_TRUE(v->Picture1.visible()) << c.what << ": the turn is closed";
+        EXPECT_EQ(v->scoreBox(20).text(), "100") << c.what;
+        EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default) << c.what;
+        EXPECT_FALSE(v->rowLabel(20).mouseIcon()) << c.what;
+        EXPECT_FALSE(v->rowButton(20).visible()) << c.what;
+        EXPECT_TRUE(v->turnPanel().visible()) << c.what << ": the turn is closed";
     }
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 6);
 }

@@ -16,19 +16,21 @@ protected:
 }  // namespace
 
 TEST_F(Sheet, TheRunningUpperSumFollowsEveryUpperRow) {
-    v->Text1.setText("0");
-    EXPECT_EQ(v->SumOver.text(), "-");
-    v->Text1.setText("3");
-    v->Text6.setText("6");
-    EXPECT_EQ(v->SumOver.text(), "9");
-    v->Text6.setText("");
-    EXPECT_EQ(v->SumOver.text(), "3");
-    for (plat::TextBox* box : {&v->Text1, &v->Text2, &v->Text3, &v->Text4, &v->Text5, &v->Text6}) box->setText("-");
-    EXPECT_EQ(v->SumOver.text(), "-");
+    v->scoreBox(1).setText("0");
+    EXPECT_EQ(v->runningUpperSum().text(), "-");
+    v->scoreBox(1).setText("3");
+    v->scoreBox(6).setText("6");
+    EXPECT_EQ(v->runningUpperSum().text(), "9");
+    v->scoreBox(6).setText("");
+    EXPECT_EQ(v->runningUpperSum().text(), "3");
+    for (plat::TextBox* box :
+         {&v->scoreBox(1), &v->scoreBox(2), &v->scoreBox(3), &v->scoreBox(4), &v->scoreBox(5), &v->scoreBox(6)})
+        box->setText("-");
+    EXPECT_EQ(v->runningUpperSum().text(), "-");
 }
 
 TEST_F(Sheet, AComputedZeroShowsAsADashAndNothingElseIsTouched) {
-    for (plat::TextBox* box : {&v->SumOver, &v->Text29, &v->Text30}) {
+    for (plat::TextBox* box : {&v->runningUpperSum(), &v->runningTotal(), &v->bonusPace()}) {
         for (const char* kept : {"", "+3", "10", "-4", "0 "}) {
             box->setText(kept);
             EXPECT_EQ(box->text(), kept) << box->name();
@@ -39,7 +41,7 @@ TEST_F(Sheet, AComputedZeroShowsAsADashAndNothingElseIsTouched) {
 }
 
 TEST_F(Sheet, AHundredInBonusOrSixAlikeIsApplaudedInAOnePlayerGameWithSoundOn) {
-    for (plat::TextBox* box : {&v->Text8, &v->Text22}) {
+    for (plat::TextBox* box : {&v->upperBonus(), &v->scoreBox(20)}) {
         applause().setCommand("Stop");
         box->setText("100");
         EXPECT_EQ(applause().command(), "Prev") << box->name();
@@ -56,7 +58,7 @@ TEST_F(Sheet, TheApplauseFollowsTheRunningGameNotTheSetupDialog) {
     ASSERT_EQ(v->GamePlayerCount, 1);
     start().Option2.setValue(true);  // changed in a dialog opened over the game, then cancelled
     applause().setCommand("Stop");
-    v->Text8.setText("100");
+    v->upperBonus().setText("100");
     EXPECT_EQ(applause().command(), "Prev");
 }
 
@@ -76,8 +78,8 @@ TEST_F(Sheet, NoApplauseWithSoundOffWithSeveralPlayersOrWhileItPlays) {
         soundButton().setValue(c.sound);
         v->GamePlayerCount = c.onePlayer ? 1 : 2;
         applause().setCommand(c.playing);
-        v->Text8.setText("100");
+        v->upperBonus().setText("100");
         EXPECT_EQ(applause().command(), c.playing) << c.what;
-        v->Text8.setText("");
+        v->upperBonus().setText("");
     }
 }

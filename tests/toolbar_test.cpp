@@ -43,7 +43,7 @@ TEST(ToolbarDesign, ThirtyTwoButtonsWithSixKeyedOnesInBothEditions) {
         game::Program p(s, edition);
         p.run();
         p.click(p.Start().Command2);  // loads the main window
-        plat::Toolbar& bar = p.VEXLO().Toolbar1;
+        plat::Toolbar& bar = p.VEXLO().toolbar();
         EXPECT_EQ(bar.left(), 0);
         EXPECT_EQ(bar.top(), 0);
         EXPECT_EQ(bar.width(), 5928);
@@ -98,7 +98,7 @@ TEST(ToolbarSoundSetting, SoundOffIsStillOffAfterQuittingAndStartingAgain) {
     for (int run = 0; run < 2; ++run) {
         game::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
-        plat::Toolbar& bar = p.VEXLO().Toolbar1;
+        plat::Toolbar& bar = p.VEXLO().toolbar();
         if (run == 0) {
             p.toolbarClick(bar.button("Lydav"));
         } else {
@@ -113,24 +113,24 @@ TEST(ToolbarSoundSetting, SoundOffIsStillOffAfterQuittingAndStartingAgain) {
 
 TEST_F(Toolbar, NyttSpillShowsTheDialogOverTheRunningGameAndTouchesNothingElse) {
     forms::VexloForm& v = vexlo();
-    v.Text1.setText("3");
+    v.scoreBox(1).setText("3");
     services.queueDice({6, 5, 4, 3, 2, 1});
-    program.click(v.Command21);
-    program.tick(v.Timer1);
-    ASSERT_TRUE(v.Timer1.enabled());
+    program.click(v.rollButton());
+    program.tick(v.rollClock());
+    ASSERT_TRUE(v.rollClock().enabled());
 
     clickToolbar("NyttSpill");
     EXPECT_TRUE(start().visible());
     EXPECT_TRUE(v.visible());
     EXPECT_EQ(start().Spiller_A.text(), "Per");
-    EXPECT_EQ(v.Text1.text(), "3");
+    EXPECT_EQ(v.scoreBox(1).text(), "3");
     // The roll under way goes on and lands; only the dialog's OK starts anything new.
-    EXPECT_TRUE(v.Timer1.enabled());
-    for (int n = 0; n < 40 && v.Timer1.enabled(); ++n) program.tick(v.Timer1);
-    EXPECT_FALSE(v.Timer1.enabled());
-    EXPECT_EQ(v.Ramme1.picture(), v.Pos6.picture());
-    EXPECT_EQ(v.Ramme6.picture(), v.Pos1.picture());
-    EXPECT_TRUE(v.Command1.enabled());
+    EXPECT_TRUE(v.rollClock().enabled());
+    for (int n = 0; n < 40 && v.rollClock().enabled(); ++n) program.tick(v.rollClock());
+    EXPECT_FALSE(v.rollClock().enabled());
+    EXPECT_EQ(v.die(1).picture(), v.Pos6.picture());
+    EXPECT_EQ(v.die(6).picture(), v.Pos1.picture());
+    EXPECT_TRUE(v.rowButton(1).enabled());
 }
 
 TEST_F(Toolbar, ListeShowsTheHighScoreWindow) {

@@ -15,7 +15,7 @@ namespace {
 
 class Undo : public ScoringFixture {
 protected:
-    void undo() { program.click(v->Command22); }
+    void undo() { program.click(v->undoButton()); }
 
     bool italic(int row) { return button(row).font().italic; }
 
@@ -32,73 +32,73 @@ protected:
 }  // namespace
 
 TEST_F(Undo, ReopensAnUpperRowAndPutsThePlayerBackInTheTurn) {
-    v->Text2.setText("4");
-    v->Text30.setText("+2");
+    v->scoreBox(2).setText("4");
+    v->bonusPace().setText("+2");
     rollTo({1, 1, 1, 4, 5, 6});
     hold(1);
     score(1);
-    ASSERT_EQ(v->Text1.text(), "3");
-    ASSERT_TRUE(v->Command22.enabled());
-    const std::string rollsAfterClose = v->Text97.text();
+    ASSERT_EQ(v->scoreBox(1).text(), "3");
+    ASSERT_TRUE(v->undoButton().enabled());
+    const std::string rollsAfterClose = v->rollsInHand().text();
 
     undo();
-    EXPECT_EQ(v->Text1.text(), "");
-    EXPECT_TRUE(v->Command1.visible());
-    EXPECT_EQ(v->SumOver.text(), "4");
-    EXPECT_EQ(v->Text30.text(), "+2");
-    EXPECT_EQ(plat::Val(v->Text97.text()), plat::Val(rollsAfterClose) - 3);
-    EXPECT_FALSE(v->Picture1.visible());
-    EXPECT_TRUE(v->Command21.enabled());
+    EXPECT_EQ(v->scoreBox(1).text(), "");
+    EXPECT_TRUE(v->rowButton(1).visible());
+    EXPECT_EQ(v->runningUpperSum().text(), "4");
+    EXPECT_EQ(v->bonusPace().text(), "+2");
+    EXPECT_EQ(plat::Val(v->rollsInHand().text()), plat::Val(rollsAfterClose) - 3);
+    EXPECT_FALSE(v->turnPanel().visible());
+    EXPECT_TRUE(v->rollButton().enabled());
     for (plat::CommandButton* b : v->rowButtons()) EXPECT_TRUE(b->enabled()) << b->name();
-    EXPECT_FALSE(v->Command22.enabled());
+    EXPECT_FALSE(v->undoButton().enabled());
     EXPECT_EQ(faces(), (std::vector<int>{1, 1, 1, 4, 5, 6})) << "the die held before the score stays free";
 
     // The dice are evaluated again as they lie: the pair and the triple of ones are hinted.
     EXPECT_TRUE(italic(7));
     EXPECT_TRUE(italic(10));
     EXPECT_FALSE(italic(1));
-    EXPECT_EQ(v->Text29.text(), "4");
+    EXPECT_EQ(v->runningTotal().text(), "4");
 }
 
 TEST_F(Undo, TheRowThatCompletedTheUpperSectionTakesTheSumAndBonusWithIt) {
     fillUpperButSixes();
     rollTo({6, 6, 6, 6, 6, 1});
     score(6);
-    ASSERT_EQ(v->Text7.text(), "90");
-    ASSERT_EQ(v->Text8.text(), "100");
+    ASSERT_EQ(v->upperSum().text(), "90");
+    ASSERT_EQ(v->upperBonus().text(), "100");
     ASSERT_EQ(timesPlayed("Applaus.WAV"), 1);
 
     undo();
-    EXPECT_EQ(v->Text6.text(), "");
-    EXPECT_EQ(v->Text7.text(), "");
-    EXPECT_EQ(v->Text8.text(), "");
-    EXPECT_EQ(v->SumOver.text(), "60");
-    EXPECT_EQ(v->Text29.text(), "60") << "the bonus no longer counts";
+    EXPECT_EQ(v->scoreBox(6).text(), "");
+    EXPECT_EQ(v->upperSum().text(), "");
+    EXPECT_EQ(v->upperBonus().text(), "");
+    EXPECT_EQ(v->runningUpperSum().text(), "60");
+    EXPECT_EQ(v->runningTotal().text(), "60") << "the bonus no longer counts";
 
     // Scored again, the bonus is earned again, and applauded again.
     score(6);
-    EXPECT_EQ(v->Text7.text(), "90");
-    EXPECT_EQ(v->Text8.text(), "100");
+    EXPECT_EQ(v->upperSum().text(), "90");
+    EXPECT_EQ(v->upperBonus().text(), "100");
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 2);
 }
 
 TEST_F(Undo, ALowerRowLeavesTheUpperSectionAndTheStandingAsTheyAre) {
     fillUpperButSixes();
-    v->Text6.setText("24");
-    v->Command6.setVisible(false);
-    v->Text30.setText("+6");
+    v->scoreBox(6).setText("24");
+    v->rowButton(6).setVisible(false);
+    v->bonusPace().setText("+6");
     rollTo({2, 3, 4, 5, 6, 6});
     score(19);
-    ASSERT_EQ(v->Text21.text(), "26");
-    const std::string upperSum = v->Text7.text(), bonus = v->Text8.text(), pace = v->Text30.text();
+    ASSERT_EQ(v->scoreBox(19).text(), "26");
+    const std::string upperSum = v->upperSum().text(), bonus = v->upperBonus().text(), pace = v->bonusPace().text();
     ASSERT_EQ(upperSum, "84");
 
     undo();
-    EXPECT_EQ(v->Text21.text(), "");
-    EXPECT_TRUE(v->Command19.visible());
-    EXPECT_EQ(v->Text7.text(), upperSum);
-    EXPECT_EQ(v->Text8.text(), bonus);
-    EXPECT_EQ(v->Text30.text(), pace);
+    EXPECT_EQ(v->scoreBox(19).text(), "");
+    EXPECT_TRUE(v->rowButton(19).visible());
+    EXPECT_EQ(v->upperSum().text(), upperSum);
+    EXPECT_EQ(v->upperBonus().text(), bonus);
+    EXPECT_EQ(v->bonusPace().text(), pace);
     for (int row = 1; row <= 6; ++row) EXPECT_FALSE(button(row).visible()) << rowName(row);
 }
 
@@ -108,45 +108,45 @@ TEST_F(Undo, WithSeveralPlayersTheHandOverGivesWayToTheTurn) {
     v->GamePlayerCount = 2;
     rollTo({2, 2, 3, 3, 4, 5});
     score(8);
-    ASSERT_FALSE(v->Command21.enabled());
-    ASSERT_TRUE(v->Command25.enabled());
+    ASSERT_FALSE(v->rollButton().enabled());
+    ASSERT_TRUE(v->handOverButton().enabled());
 
     undo();
-    EXPECT_FALSE(v->Command25.enabled());
-    EXPECT_FALSE(v->Picture1.visible());
-    EXPECT_TRUE(v->Command21.enabled());
-    EXPECT_EQ(v->Text10.text(), "");
+    EXPECT_FALSE(v->handOverButton().enabled());
+    EXPECT_FALSE(v->turnPanel().visible());
+    EXPECT_TRUE(v->rollButton().enabled());
+    EXPECT_EQ(v->scoreBox(8).text(), "");
 }
 
 TEST_F(Undo, APlayerWithoutRollsGetsNoneBackAndRollsInVain) {
-    v->Text97.setText("1");
+    v->rollsInHand().setText("1");
     rollTo({1, 2, 3, 4, 5, 6});
-    ASSERT_EQ(v->Text97.text(), "0");
+    ASSERT_EQ(v->rollsInHand().text(), "0");
     score(15);
     undo();
-    EXPECT_EQ(v->Text97.text(), "0");
-    EXPECT_EQ(v->Gauge1.value(), 23);
-    ASSERT_TRUE(v->Command21.enabled());
+    EXPECT_EQ(v->rollsInHand().text(), "0");
+    EXPECT_EQ(v->rollsMeter().value(), 23);
+    ASSERT_TRUE(v->rollButton().enabled());
 
     roll();
-    EXPECT_FALSE(v->Timer1.enabled());
-    EXPECT_EQ(v->Text97.text(), "0");
-    EXPECT_TRUE(v->Command21.enabled());
+    EXPECT_FALSE(v->rollClock().enabled());
+    EXPECT_EQ(v->rollsInHand().text(), "0");
+    EXPECT_TRUE(v->rollButton().enabled());
 }
 
 TEST_F(Undo, IsOneStepAndComesBackWithTheNextScore) {
     rollTo({5, 5, 1, 2, 3, 4});
     score(7);
     undo();
-    EXPECT_FALSE(v->Command22.enabled());
+    EXPECT_FALSE(v->undoButton().enabled());
     undo();  // a disabled button takes no click
-    EXPECT_EQ(v->Text9.text(), "");
+    EXPECT_EQ(v->scoreBox(7).text(), "");
 
     score(5);
-    EXPECT_TRUE(v->Command22.enabled());
+    EXPECT_TRUE(v->undoButton().enabled());
     undo();
-    EXPECT_EQ(v->Text5.text(), "");
-    EXPECT_TRUE(v->Command5.visible());
+    EXPECT_EQ(v->scoreBox(5).text(), "");
+    EXPECT_TRUE(v->rowButton(5).visible());
 }
 
 TEST_F(Undo, TheSixAlikeRowCanBeScoredAgainWithItsApplauseAndCursor) {
@@ -157,23 +157,23 @@ TEST_F(Undo, TheSixAlikeRowCanBeScoredAgainWithItsApplauseAndCursor) {
     ASSERT_EQ(timesPlayed("Applaus.WAV"), 1);
 
     undo();
-    EXPECT_EQ(v->Text22.text(), "");
-    EXPECT_TRUE(v->Command20.visible());
+    EXPECT_EQ(v->scoreBox(20).text(), "");
+    EXPECT_TRUE(v->rowButton(20).visible());
     EXPECT_TRUE(italic(20));
 
-    v->Label25.setMouseIcon(nullptr);
+    v->rowLabel(20).setMouseIcon(nullptr);
     score(20);
-    EXPECT_EQ(v->Text22.text(), "100");
+    EXPECT_EQ(v->scoreBox(20).text(), "100");
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 2);
-    EXPECT_TRUE(v->Label25.mouseIcon()) << "the cursor is loaded again";
+    EXPECT_TRUE(v->rowLabel(20).mouseIcon()) << "the cursor is loaded again";
 }
 
 TEST_F(Undo, NeverReopensARowOfAFinishedSheet) {
     rollTo({3, 3, 3, 1, 2, 4});
     score(10);
     // A finished sheet's total has disabled the undo; the reopening is guarded besides.
-    v->Text23.setText("250");
+    v->grandTotal().setText("250");
     program.dispatch([&] { v->Command22_Click(); });
-    EXPECT_EQ(v->Text12.text(), "9");
-    EXPECT_FALSE(v->Command10.visible());
+    EXPECT_EQ(v->scoreBox(10).text(), "9");
+    EXPECT_FALSE(v->rowButton(10).visible());
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "animation/roll_paths.h"
 #include "support/setup_fixture.h"
@@ -31,17 +35,17 @@ TEST_F(MainWindowLayout, IsCreatedInItsDesignState) {
     forms::VexloForm v(program, program.edition());  // as designed, before any load
     EXPECT_EQ(v.caption(), "Plenta Vexlo 4.0");
     EXPECT_NE(v.icon(), nullptr);
-    EXPECT_EQ(v.Timer1.interval(), 75);
-    EXPECT_FALSE(v.Timer1.enabled());
-    EXPECT_EQ(v.Gauge1.min(), 0);
-    EXPECT_EQ(v.Gauge1.max(), 23);
-    EXPECT_EQ(v.Gauge1.orientation(), plat::Orientation::Vertical);
-    EXPECT_EQ(v.Gauge1.left(), 2730);
-    EXPECT_FALSE(v.Text97.visible());
-    EXPECT_FALSE(v.en.visible());
-    EXPECT_TRUE(v.Picture1.visible());
-    EXPECT_TRUE(v.Command25.visible());
-    EXPECT_EQ(v.IstedenforSSPanel2.caption(), "Tvi, tvi og lykke til");
+    EXPECT_EQ(v.rollClock().interval(), 75);
+    EXPECT_FALSE(v.rollClock().enabled());
+    EXPECT_EQ(v.rollsMeter().min(), 0);
+    EXPECT_EQ(v.rollsMeter().max(), 23);
+    EXPECT_EQ(v.rollsMeter().orientation(), plat::Orientation::Vertical);
+    EXPECT_EQ(v.rollsMeter().left(), 2730);
+    EXPECT_FALSE(v.rollsInHand().visible());
+    EXPECT_FALSE(v.rollStep().visible());
+    EXPECT_TRUE(v.turnPanel().visible());
+    EXPECT_TRUE(v.handOverButton().visible());
+    EXPECT_EQ(v.greeting().caption(), "Tvi, tvi og lykke til");
     for (plat::Image* d : v.dice()) EXPECT_EQ(d->picture(), nullptr) << d->name();
     for (plat::TextBox* b : {&v.SpillerA, &v.SpillerD, &v.Text24, &v.Text28}) EXPECT_FALSE(b->visible()) << b->name();
     for (plat::CommandButton* b : v.rowButtons()) EXPECT_TRUE(b->visible() && b->enabled()) << b->name();
@@ -95,26 +99,53 @@ TEST_F(MainWindowLayout, WhatThePlayerSeesWhereControlsOverlap) {
 
     // The turn panel hides the dice until the first roll.
     EXPECT_EQ(at(3500, 4400), "Picture1");
-    v.Picture1.setVisible(false);
+    v.turnPanel().setVisible(false);
     EXPECT_EQ(at(3500, 4400), "Ramme1");
 
     // A scored row's label shows through where its button was.
     EXPECT_EQ(at(300, 500), "Command1");
-    v.Command1.setVisible(false);
+    v.rowButton(1).setVisible(false);
     EXPECT_EQ(at(300, 500), "Label6");
-    EXPECT_EQ(v.Label6.caption(), v.Command1.caption());
-    EXPECT_EQ(v.Label6.toolTipText(), v.Command1.toolTipText());
+    EXPECT_EQ(v.rowLabel(1).caption(), v.rowButton(1).caption());
+    EXPECT_EQ(v.rowLabel(1).toolTipText(), v.rowButton(1).toolTipText());
 }
 
 TEST_F(MainWindowLayoutEnglish, TheMeterStandsFurtherRightAndTheTextsAreEnglish) {
     newGame({"Ola"});
     forms::VexloForm& v = vexlo();
-    EXPECT_EQ(v.Gauge1.left(), 2760);
+    EXPECT_EQ(v.rollsMeter().left(), 2760);
     EXPECT_EQ(at(2740, 2100), "Text30");
-    EXPECT_EQ(v.Command21.caption(), "Roll");
-    EXPECT_EQ(v.Command20.caption(), "Plentavexlo");
+    EXPECT_EQ(v.rollButton().caption(), "Roll");
+    EXPECT_EQ(v.rowButton(20).caption(), "Plentavexlo");
     EXPECT_EQ(v.Label4.caption(), "Total sum");
     EXPECT_EQ(v.caption(), "Plenta Vexlo 4.0");
+}
+
+// The README's table of the main window's controls names each by its role and by its
+// design name: the two must stay the same control.
+TEST_F(MainWindowLayout, EachRoleIsTheControlOfItsDesignName) {
+    forms::VexloForm& v = vexlo();
+    // clang-format off
+    const std::vector<std::pair<plat::Control*, std::string>> roles{
+        {&v.rollButton(), "Command21"},      {&v.undoButton(), "Command22"},   {&v.handOverButton(), "Command25"},
+        {&v.turnPanel(), "Picture1"},        {&v.rollsInHand(), "Text97"},     {&v.rollsMeter(), "Gauge1"},
+        {&v.rollClock(), "Timer1"},          {&v.rollStep(), "en"},            {&v.upperSum(), "Text7"},
+        {&v.runningUpperSum(), "SumOver"},   {&v.upperBonus(), "Text8"},       {&v.grandTotal(), "Text23"},
+        {&v.runningTotal(), "Text29"},       {&v.bonusPace(), "Text30"},       {&v.greeting(), "IstedenforSSPanel2"},
+        {&v.playerOnTurn(), "Spiller"},      {&v.logo(), "Image1"},            {&v.toolbar(), "Toolbar1"},
+        {&v.rowButton(1), "Command1"},       {&v.rowButton(20), "Command20"},  {&v.rowLabel(1), "Label6"},
+        {&v.rowLabel(20), "Label25"},        {&v.scoreBox(1), "Text1"},        {&v.scoreBox(6), "Text6"},
+        {&v.scoreBox(7), "Text9"},           {&v.scoreBox(20), "Text22"},      {&v.die(1), "Ramme1"},
+        {&v.die(6), "Ramme6"}};
+    // clang-format on
+    for (const auto& [control, name] : roles) EXPECT_EQ(control->name(), name);
+    // A row or die one past either end is no control at all.
+    for (int n : {0, 21}) {
+        EXPECT_THROW(v.rowButton(n), std::out_of_range) << n;
+        EXPECT_THROW(v.rowLabel(n), std::out_of_range) << n;
+        EXPECT_THROW(v.scoreBox(n), std::out_of_range) << n;
+    }
+    for (int k : {0, 7}) EXPECT_THROW(v.die(k), std::out_of_range) << k;
 }
 
 }  // namespace

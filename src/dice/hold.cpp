@@ -8,7 +8,7 @@ namespace {
 // Between rolls a click flips a die between its free and its held picture of the same
 // face. "Kast" stays enabled while at least one die is free.
 void toggleHold(VexloForm& v, plat::Image& die) {
-    if (!v.Command21.enabled()) v.Command21.setEnabled(true);
+    if (!v.rollButton().enabled()) v.rollButton().setEnabled(true);
 
     if (int f = dice::freeFace(v, die))
         dice::show(die, v.heldFacePicture(f));
@@ -17,21 +17,21 @@ void toggleHold(VexloForm& v, plat::Image& die) {
 
     for (plat::Image* d : v.dice())
         if (dice::heldFace(v, *d) == 0) return;
-    v.Command21.setEnabled(false);
+    v.rollButton().setEnabled(false);
 }
 
 }  // namespace
 
-void VexloForm::Ramme1_Click() { toggleHold(*this, Ramme1); }
+void VexloForm::Ramme1_Click() { toggleHold(*this, die(1)); }
 
-void VexloForm::Ramme2_Click() { toggleHold(*this, Ramme2); }
+void VexloForm::Ramme2_Click() { toggleHold(*this, die(2)); }
 
-void VexloForm::Ramme3_Click() { toggleHold(*this, Ramme3); }
+void VexloForm::Ramme3_Click() { toggleHold(*this, die(3)); }
 
-void VexloForm::Ramme4_Click() { toggleHold(*this, Ramme4); }
+void VexloForm::Ramme4_Click() { toggleHold(*this, die(4)); }
 
-void VexloForm::Ramme5_Click() { toggleHold(*this, Ramme5); }
+void VexloForm::Ramme5_Click() { toggleHold(*this, die(5)); }
 
-void VexloForm::Ramme6_Click() { toggleHold(*this, Ramme6); }
+void VexloForm::Ramme6_Click() { toggleHold(*this, die(6)); }
 
 }  // namespace forms

@@ -14,24 +14,24 @@ namespace forms {
 // With no roll in hand the dice are prepared all the same, but nothing rolls and the
 // button is simply enabled again, so the player can still score a row.
 void VexloForm::Command21_Click() {
-    if (game::soundOn(program()) && Text97.text() != "0") game::playFromStart(program().HitListe().MMControl2);
+    if (game::soundOn(program()) && rollsInHand().text() != "0") game::playFromStart(program().HitListe().MMControl2);
 
-    if (plat::Val(Text97.text()) > 0)
+    if (plat::Val(rollsInHand().text()) > 0)
         for (plat::CommandButton* b : rowButtons()) b->setEnabled(false);
 
     // Held dice keep the landed mark of their last roll: the end of this roll needs it.
     for (int k = 1; k <= 6; ++k)
         if (dice::freeFace(*this, die(k)) != 0) DieLanded[std::size_t(k)] = 0;
 
-    Command21.setEnabled(false);
+    rollButton().setEnabled(false);
     for (plat::Image* d : dice()) d->setEnabled(false);
 
     for (int k = 1; k <= 6; ++k)
         if (int f = dice::freeFace(*this, die(k))) dice::startFace(*this, k) = f;
 
-    Label25.setMousePointer(plat::MousePointer::Default);
-    Command22.setEnabled(false);
-    Picture1.setVisible(false);
+    rowLabel(20).setMousePointer(plat::MousePointer::Default);
+    undoButton().setEnabled(false);
+    turnPanel().setVisible(false);
 
     program().randomize();
     // r2x counts as a free die here, though no die rests on it between rolls.
@@ -41,15 +41,15 @@ void VexloForm::Command21_Click() {
             DieValue[std::size_t(k)] = std::floor(program().rnd() * 6.0 + 1.0);
     }
 
-    double rolls = plat::Val(Text97.text());
+    double rolls = plat::Val(rollsInHand().text());
     if (rolls == 0) {
-        Command21.setEnabled(true);
+        rollButton().setEnabled(true);
         return;
     }
-    Text97.setText(plat::Str(rolls - 1));
+    rollsInHand().setText(plat::Str(rolls - 1));
     // The first frame of every die is drawn here, inside the click.
-    en.setText("0");
-    Timer1.setEnabled(true);
+    rollStep().setText("0");
+    rollClock().setEnabled(true);
     PhaseBreakStep = 7;
 }
 

@@ -34,8 +34,8 @@ void VexloForm::en_Change() {
 // step count reaching the break step) it stays set, so the next roll draws its second
 // frame on its very first tick.
 void VexloForm::Timer1_Timer() {
-    if (StepPhase) en.setText(plat::Str(plat::Val(en.text()) + 1));
-    if (plat::Val(en.text()) != PhaseBreakStep) StepPhase = !StepPhase;
+    if (StepPhase) rollStep().setText(plat::Str(plat::Val(rollStep().text()) + 1));
+    if (plat::Val(rollStep().text()) != PhaseBreakStep) StepPhase = !StepPhase;
 
     for (int k = 1; k <= 6; ++k)
         for (int f = 1; f <= 6; ++f)
@@ -44,8 +44,8 @@ void VexloForm::Timer1_Timer() {
     for (int k = 1; k <= 6; ++k)
         if (DieLanded[std::size_t(k)] != 1) return;
 
-    Timer1.setEnabled(false);
-    Command21.setEnabled(true);
+    rollClock().setEnabled(false);
+    rollButton().setEnabled(true);
     RestenAvKast();
     for (plat::Image* d : dice()) d->setEnabled(true);
 }
@@ -62,9 +62,9 @@ void VexloForm::RestenAvKast() {
 // first frame inside the click; that write steps the dice once more, which the caller
 // overrides by putting all six dice on their new faces next.
 void VexloForm::stopRoll() {
-    if (!Timer1.enabled()) return;
-    Timer1.setEnabled(false);
-    en.setText("");
+    if (!rollClock().enabled()) return;
+    rollClock().setEnabled(false);
+    rollStep().setText("");
 }
 
 }  // namespace forms

@@ -11,16 +11,16 @@ namespace forms {
 // the same, only the tooltip says so.
 void VexloForm::Text97_Change() {
     const auto& t = texts::diceTexts(program().edition());
-    if (plat::CDbl(Text97.text()) > 23) {
-        Gauge1.setValue(0);
-        Gauge1.setToolTipText(t.meterFullTip);
+    if (plat::CDbl(rollsInHand().text()) > 23) {
+        rollsMeter().setValue(0);
+        rollsMeter().setToolTipText(t.meterFullTip);
     } else {
-        Gauge1.setToolTipText(t.meterTip);
-        Gauge1.setValue(int(std::lround(23 - plat::CDbl(Text97.text()))));
+        rollsMeter().setToolTipText(t.meterTip);
+        rollsMeter().setValue(int(std::lround(23 - plat::CDbl(rollsInHand().text()))));
     }
 }
 
 // Dragging the thumb changes nothing but the tooltip: the count stays where it is.
-void VexloForm::Gauge1_Scroll() { Gauge1.setToolTipText(texts::diceTexts(program().edition()).meterDraggedTip); }
+void VexloForm::Gauge1_Scroll() { rollsMeter().setToolTipText(texts::diceTexts(program().edition()).meterDraggedTip); }
 
 }  // namespace forms

@@ -118,6 +118,12 @@ std::array<plat::Label*, 20> VexloForm::rowLabels() { return rowMembers(*this, &
 
 std::array<plat::TextBox*, 20> VexloForm::rowScoreBoxes() { return rowMembers(*this, &SheetBox::box); }
 
+plat::CommandButton& VexloForm::rowButton(int n) { return *rowButtons().at(std::size_t(n - 1)); }
+
+plat::Label& VexloForm::rowLabel(int n) { return *rowLabels().at(std::size_t(n - 1)); }
+
+plat::TextBox& VexloForm::scoreBox(int n) { return *rowScoreBoxes().at(std::size_t(n - 1)); }
+
 std::vector<plat::TextBox*> VexloForm::rowScoreBoxes(SheetSection section) {
     std::vector<plat::TextBox*> out;
     for (const SheetBox& b : Sheet)

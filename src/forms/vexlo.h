@@ -212,6 +212,33 @@ public:
     // The score sheet, top to bottom: the one list every other view of the sheet comes from.
     static const std::array<SheetBox, 23> Sheet;
 
+    // The main controls by their roles. The controls keep the design's names, as do their
+    // handlers (the roll button is Command21, its click Command21_Click); code that speaks
+    // of a role says it by these. Functions rather than references to the members, so the
+    // window stays as small as it was and the roles cannot be set to other controls.
+    plat::CommandButton& rollButton() { return Command21; }
+    plat::CommandButton& undoButton() { return Command22; }
+    plat::CommandButton& handOverButton() { return Command25; }  // on the turn panel
+    plat::PictureBox& turnPanel() { return Picture1; }           // over the dice between turns
+    plat::TextBox& rollsInHand() { return Text97; }              // hidden: the meter shows it
+    plat::Slider& rollsMeter() { return Gauge1; }
+    plat::Timer& rollClock() { return Timer1; }
+    plat::TextBox& rollStep() { return en; }  // counts the roll clock's steps
+    plat::CommandButton& rowButton(int n);    // rows 1..20: Command<n>
+    plat::Label& rowLabel(int n);             // beneath the row's button: Label<n + 5>
+    plat::TextBox& scoreBox(int n);           // the row's score: Text1..Text6, Text9..Text22
+    plat::TextBox& upperSum() { return Text7; }
+    plat::TextBox& runningUpperSum() { return SumOver; }
+    plat::TextBox& upperBonus() { return Text8; }
+    plat::TextBox& grandTotal() { return Text23; }
+    plat::TextBox& runningTotal() { return Text29; }
+    plat::TextBox& bonusPace() { return Text30; }  // the standing against four of each face
+    plat::Image& die(int k);                       // 1..6: Ramme<k>
+    plat::Label& greeting() { return IstedenforSSPanel2; }
+    plat::TextBox& playerOnTurn() { return Spiller; }
+    plat::Image& logo() { return Image1; }
+    plat::Toolbar& toolbar() { return Toolbar1; }
+
     // Rows, dice and pictures by number, for the code that works through them in order.
     std::array<plat::CommandButton*, 20> rowButtons();
     std::array<plat::Label*, 20> rowLabels();
@@ -222,7 +249,6 @@ public:
     std::array<plat::TextBox*, 4> participantNames();
     std::array<plat::TextBox*, 4> participantTotals();
     std::array<plat::Image*, 6> dice();
-    plat::Image& die(int k);                        // 1..6
     plat::Image& facePicture(int f);                // Pos1..Pos6
     plat::Image& heldFacePicture(int f);            // Neg1..Neg6
     plat::Image* rollFrame(std::string_view name);  // null for an unknown name

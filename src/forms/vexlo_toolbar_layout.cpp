@@ -12,7 +12,7 @@ struct ButtonDesign {
     int count;                                  // how many buttons of this kind in a row
     const char* key;                            // null for separators
     int image;                                  // in ImageList1
-    const char* texts::ToolbarTexts::*toolTip;  // null for none
+    texts::Text texts::ToolbarTexts::*toolTip;  // null for none
 };
 
 // Left to right; the long run of separators keeps the sound and list buttons at the
@@ -48,7 +48,8 @@ void VexloForm::layoutToolbar() {
             if (!d.key)
                 Toolbar1.addButton(plat::ToolbarButtonStyle::Separator);
             else
-                Toolbar1.addButton(plat::ToolbarButtonStyle::Default, d.key, d.image, d.toolTip ? t.*d.toolTip : "");
+                Toolbar1.addButton(plat::ToolbarButtonStyle::Default, d.key, d.image,
+                                   d.toolTip ? std::string(t.*d.toolTip) : "");
         }
 }
 

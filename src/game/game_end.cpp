@@ -13,22 +13,22 @@ namespace {
 // toolbar. The grand total stays behind the running total, where the high-score window
 // compares its rows with it.
 void endSeveralPlayers(VexloForm& v, plat::TextBox& lastTotal) {
-    v.Command21.setVisible(false);
-    v.Command22.setVisible(false);
-    lastTotal.setText(v.Text23.text());
-    v.Command25.setVisible(false);
+    v.rollButton().setVisible(false);
+    v.undoButton().setVisible(false);
+    lastTotal.setText(v.grandTotal().text());
+    v.handOverButton().setVisible(false);
     for (plat::TextBox* box : v.sheetBoxes())
-        if (box != &v.Text23) box->setText("-");
-    v.Text29.setText("-");
-    v.Text30.setText("-");
-    v.IstedenforSSPanel2.setVisible(false);
-    v.Spiller.setVisible(false);
+        if (box != &v.grandTotal()) box->setText("-");
+    v.runningTotal().setText("-");
+    v.bonusPace().setText("-");
+    v.greeting().setVisible(false);
+    v.playerOnTurn().setVisible(false);
 }
 
 void endOnePlayer(VexloForm& v) {
-    v.Command21.setVisible(false);
-    v.Command22.setVisible(false);
-    v.IstedenforSSPanel2.setCaption(texts::gameFlowTexts(v.program().edition()).thanksGreeting);
+    v.rollButton().setVisible(false);
+    v.undoButton().setVisible(false);
+    v.greeting().setCaption(texts::gameFlowTexts(v.program().edition()).thanksGreeting);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ void endOnePlayer(VexloForm& v) {
 // has parked a finished sheet. The count is the running game's own, whatever the setup
 // dialog shows meanwhile.
 void VexloForm::Text23_Change() {
-    Command22.setEnabled(false);
-    if (Text23.text().empty()) return;
+    undoButton().setEnabled(false);
+    if (grandTotal().text().empty()) return;
 
     for (int players = 2; players <= 4; ++players) {
         const auto last = std::size_t(players - 1);

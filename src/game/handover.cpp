@@ -20,9 +20,9 @@ auto fieldsAndBoxes(VexloForm& v, Sheet& sheet) {
     std::vector<std::pair<Field*, plat::TextBox*>> out;
     const auto boxes = v.sheetBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) out.emplace_back(&sheet.sheet[i], boxes[i]);
-    out.emplace_back(&sheet.runningTotal, &v.Text29);
-    out.emplace_back(&sheet.rollsInHand, &v.Text97);
-    out.emplace_back(&sheet.bonusPace, &v.Text30);
+    out.emplace_back(&sheet.runningTotal, &v.runningTotal());
+    out.emplace_back(&sheet.rollsInHand, &v.rollsInHand());
+    out.emplace_back(&sheet.bonusPace, &v.bonusPace());
     return out;
 }
 
@@ -55,7 +55,7 @@ void park(VexloForm& v, ParkedSheet& sheet) {
 void load(VexloForm& v, const ParkedSheet& sheet) {
     // The meter must show the incoming player's rolls even when the count reads the same
     // as the outgoing player's, whose finished total may have emptied it.
-    const bool sameRolls = v.Text97.text() == sheet.rollsInHand;
+    const bool sameRolls = v.rollsInHand().text() == sheet.rollsInHand;
     for (auto [field, box] : fieldsAndBoxes(v, sheet)) box->setText(*field);
     v.explainBonusPace();
     if (sameRolls) v.Text97_Change();
@@ -85,17 +85,18 @@ void VexloForm::Command25_Click() {
     // The running game's own count: the setup dialog may show another one, opened over
     // the game and cancelled.
     if (GamePlayerCount >= 2)
-        if (auto p = positionOnTurn(names, GamePlayerCount, Spiller.text())) totals[*p]->setText(Text29.text());
+        if (auto p = positionOnTurn(names, GamePlayerCount, playerOnTurn().text()))
+            totals[*p]->setText(runningTotal().text());
 
-    Label25.setMousePointer(plat::MousePointer::Default);
-    Command21.setEnabled(true);
-    Command21.setVisible(true);
+    rowLabel(20).setMousePointer(plat::MousePointer::Default);
+    rollButton().setEnabled(true);
+    rollButton().setVisible(true);
     // No undo reaches back across a hand-over.
-    Command22.setEnabled(false);
-    Command25.setVisible(false);
+    undoButton().setEnabled(false);
+    handOverButton().setVisible(false);
 
     const int count = namePattern(names);
-    const auto outgoing = positionOnTurn(names, count, Spiller.text());
+    const auto outgoing = positionOnTurn(names, count, playerOnTurn().text());
     std::optional<std::size_t> incoming;
     if (outgoing) {
         incoming = (*outgoing + 1) % std::size_t(count);
@@ -105,7 +106,7 @@ void VexloForm::Command25_Click() {
 
     showOpenRows(*this);
 
-    if (incoming) Spiller.setText(*names[*incoming]);
+    if (incoming) playerOnTurn().setText(*names[*incoming]);
 }
 
 }  // namespace forms

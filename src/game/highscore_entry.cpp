@@ -25,7 +25,7 @@ void insertAt(const Column& column, std::size_t k, const std::string& text) {
 // score comes last, so the new row's score handler finds the window visible and its text
 // equal to the total: its marker shows.
 void enter(VexloForm& v, const Column& names, const Column* dates, const Column& scores) {
-    const std::string& total = v.Text23.text();
+    const std::string& total = v.grandTotal().text();
     if (!plat::IsNumeric(total)) return;
     const double value = plat::Val(total);
     std::size_t k = 0;
@@ -34,9 +34,9 @@ void enter(VexloForm& v, const Column& names, const Column* dates, const Column&
 
     game::Program& program = v.program();
     program.HitListe().show();
-    v.Command21.setEnabled(false);
-    v.Gauge1.setValue(23);
-    insertAt(names, k, v.Spiller.text());
+    v.rollButton().setEnabled(false);
+    v.rollsMeter().setValue(23);
+    insertAt(names, k, v.playerOnTurn().text());
     if (dates) insertAt(*dates, k, game::todayText(program));
     insertAt(scores, k, total);
 }

@@ -31,9 +31,9 @@ constexpr std::array<CountLayout, 4> Layouts{{
 void layOutFor(VexloForm& v, int count) {
     const CountLayout& l = Layouts[std::size_t(count - 1)];
     const texts::VexloTexts& t = texts::vexloTexts(v.program().edition());
-    v.IstedenforSSPanel2.setTop(l.greetingTop);
-    v.Spiller.setTop(l.currentPlayerTop);
-    v.IstedenforSSPanel2.setCaption(count == 1 ? t.greeting : t.turnGreeting);
+    v.greeting().setTop(l.greetingTop);
+    v.playerOnTurn().setTop(l.currentPlayerTop);
+    v.greeting().setCaption(count == 1 ? t.greeting : t.turnGreeting);
     const auto names = v.participantNames();
     const auto totals = v.participantTotals();
     for (std::size_t i = 0; i < 4; ++i)
@@ -89,24 +89,24 @@ void resetSheet(VexloForm& v, StartForm& s) {
             if (int(i) >= count) totals[i]->setVisible(false);
     }
 
-    v.Spiller.setText(s.Spiller_A.text());
+    v.playerOnTurn().setText(s.Spiller_A.text());
     const std::array<const plat::TextBox*, 4> typed{&s.Spiller_A, &s.Spiller_B, &s.Spiller_C, &s.Spiller_D};
     for (std::size_t i = 0; i < names.size(); ++i) names[i]->setText(typed[i]->text());
 
-    v.Gauge1.setValue(20);
-    v.Picture1.setVisible(true);
-    v.Text97.setText("3");
+    v.rollsMeter().setValue(20);
+    v.turnPanel().setVisible(true);
+    v.rollsInHand().setText("3");
 
     for (plat::TextBox* box : v.sheetBoxes()) box->setText("");
-    for (plat::TextBox* box : {&v.Text29, &v.Text30, &v.SumOver}) box->setText("");
+    for (plat::TextBox* box : {&v.runningTotal(), &v.bonusPace(), &v.runningUpperSum()}) box->setText("");
 
     auto buttons = v.rowButtons();
     for (plat::CommandButton* b : buttons) b->setEnabled(false);
     for (plat::CommandButton* b : buttons) b->setFontItalic(false);
     for (plat::CommandButton* b : buttons) b->setFontUnderline(false);
     for (plat::CommandButton* b : buttons) b->setVisible(true);
-    v.Command21.setEnabled(true);
-    v.Command25.setVisible(false);
+    v.rollButton().setEnabled(true);
+    v.handOverButton().setVisible(false);
 
     // Player A's record is rewritten by A's first hand-over before anything reads it.
     for (std::size_t p = 1; p < 4; ++p) v.ParkedSheets[p] = ParkedSheet::fresh();
@@ -122,11 +122,11 @@ void VexloForm::IstedenforCommand26() {
     StartForm& start = program().Start();
 
     // Undo what the end of a game hid.
-    Command22.setEnabled(false);
-    Command22.setVisible(true);
-    Command21.setVisible(true);
-    IstedenforSSPanel2.setVisible(true);
-    Spiller.setVisible(true);
+    undoButton().setEnabled(false);
+    undoButton().setVisible(true);
+    rollButton().setVisible(true);
+    greeting().setVisible(true);
+    playerOnTurn().setVisible(true);
 
     if (const char* failure = checkNames(*this, start)) {
         program().msgBox(failure);

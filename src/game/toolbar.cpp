@@ -19,10 +19,10 @@ void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& button) {
         program().unload(*this);
     } else if (key == "Lydpå") {
         game::showSoundSwitch(*this, true);
-        program().HitListe().Lyd.setText("Lyd");
+        program().HitListe().Lyd.setText(game::SoundOnSetting);
     } else if (key == "Lydav") {
         game::showSoundSwitch(*this, false);
-        program().HitListe().Lyd.setText("IkkeLyd");
+        program().HitListe().Lyd.setText(game::SoundOffSetting);
     } else if (key == "Liste") {
         program().HitListe().show();
     } else if (key == "Om") {

@@ -34,10 +34,10 @@ Boxes lowerRows(VexloForm& v) { return v.rowScoreBoxes(SheetSection::LowerRow); 
 
 // A player who is ahead of four of each sees it at a glance: "+6" rather than "6".
 void signBonusPace(VexloForm& v) {
-    const double x = plat::Val(v.Text30.text());
+    const double x = plat::Val(v.bonusPace().text());
     // Not "+" + Str(x): GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added to a
     // temporary string.
-    v.Text30.setText(x > 0 ? std::string("+").append(plat::Str(x)) : plat::Str(x));
+    v.bonusPace().setText(x > 0 ? std::string("+").append(plat::Str(x)) : plat::Str(x));
 }
 
 void releaseHeldDice(VexloForm& v) {
@@ -51,19 +51,19 @@ void releaseHeldDice(VexloForm& v) {
 // bonus is applauded once.
 void settleUpperSection(VexloForm& v) {
     const auto upper = upperRows(v);
-    if (allNumbers(upper)) v.Text7.setText(plat::Str(sumOf(upper)));
-    if (plat::Val(v.Text7.text()) > 83)
-        v.Text8.setText("100");
+    if (allNumbers(upper)) v.upperSum().setText(plat::Str(sumOf(upper)));
+    if (plat::Val(v.upperSum().text()) > 83)
+        v.upperBonus().setText("100");
     else if (std::none_of(upper.begin(), upper.end(), [](const plat::TextBox* b) { return b->text().empty(); }))
-        v.Text8.setText("0");
+        v.upperBonus().setText("0");
 }
 
 // The grand total, once every row is scored. Writing it runs the game end inside the
 // write, before anything below in the turn close.
 void settleGrandTotal(VexloForm& v) {
     const auto lower = lowerRows(v);
-    if (!plat::IsNumeric(v.Text7.text()) || !allNumbers(lower)) return;
-    v.Text23.setText(plat::Str(plat::Val(v.Text7.text()) + plat::Val(v.Text8.text()) + sumOf(lower)));
+    if (!plat::IsNumeric(v.upperSum().text()) || !allNumbers(lower)) return;
+    v.grandTotal().setText(plat::Str(plat::Val(v.upperSum().text()) + plat::Val(v.upperBonus().text()) + sumOf(lower)));
 }
 
 // No row can be scored again before the next roll has ended, and no hint is left over
@@ -76,7 +76,7 @@ void resetRowButtons(VexloForm& v) {
 }
 
 void writeRunningTotal(VexloForm& v) {
-    v.Text29.setText(plat::Str(sumOf(upperRows(v)) + plat::Val(v.Text8.text()) + sumOf(lowerRows(v))));
+    v.runningTotal().setText(plat::Str(sumOf(upperRows(v)) + plat::Val(v.upperBonus().text()) + sumOf(lowerRows(v))));
 }
 
 }  // namespace
@@ -85,18 +85,18 @@ void writeRunningTotal(VexloForm& v) {
 // game's: several of them set off change handlers (the bonus applause, the game end, the
 // list markers) that later steps rely on.
 void VexloForm::IstedenforCommand23() {
-    Command21.setEnabled(true);
+    rollButton().setEnabled(true);
     signBonusPace(*this);
 
     // With several players the turn goes on only through "Ferdig".
     if (!SpillerB.text().empty()) {
-        Command21.setEnabled(false);
-        Command25.setVisible(true);
-        Command25.setEnabled(true);
+        rollButton().setEnabled(false);
+        handOverButton().setVisible(true);
+        handOverButton().setEnabled(true);
     }
 
-    Text97.setText(plat::Str(plat::Val(Text97.text()) + 3));
-    Picture1.setVisible(true);
+    rollsInHand().setText(plat::Str(plat::Val(rollsInHand().text()) + 3));
+    turnPanel().setVisible(true);
     releaseHeldDice(*this);
 
     settleUpperSection(*this);
@@ -105,9 +105,9 @@ void VexloForm::IstedenforCommand23() {
     // A game that runs past midnight clears today's list once: the list takes the new
     // day, or every later turn close would clear it again, with the totals entered since.
     if (game::clearTodayListOnNewDay(program())) program().HitListe().Datoen.setText(game::todayText(program()));
-    const std::string total = Text23.text();
+    const std::string total = grandTotal().text();
     HighScoreEntry();
-    if (plat::IsNumeric(total)) Command21.setEnabled(false);
+    if (plat::IsNumeric(total)) rollButton().setEnabled(false);
 
     resetRowButtons(*this);
     writeRunningTotal(*this);

@@ -18,8 +18,8 @@ namespace {
 // so nothing is stored back; any other text leaves the sound off with neither pressed.
 void applySoundSetting(VexloForm& v) {
     const std::string& setting = v.program().HitListe().Lyd.text();
-    if (setting == "Lyd") game::showSoundSwitch(v, true);
-    if (setting == "IkkeLyd") game::showSoundSwitch(v, false);
+    if (setting == game::SoundOnSetting) game::showSoundSwitch(v, true);
+    if (setting == game::SoundOffSetting) game::showSoundSwitch(v, false);
 }
 
 // "Lukk" on the high-score window saves, then the window goes: both ways out of the main
@@ -39,7 +39,7 @@ void VexloForm::Form_Load() {
     splash.show();
     splash.refresh();
 
-    Text97.setText("3");
+    rollsInHand().setText("3");
     program().HitListe();  // loaded hidden: reads the lists and opens the sound players
     applySoundSetting(*this);
 
@@ -50,12 +50,12 @@ void VexloForm::Form_Load() {
     } catch (const game::UnreadableDate&) {
         game::stopOverDates(*this);
     }
-    if (SpillerB.text().empty()) Command25.setVisible(false);
-    Spiller.setText(program().Start().Spiller_A.text());
-    if (!Spiller.text().empty()) {
-        Text29.setText("");
-        Gauge1.setValue(20);
-        Command21.setEnabled(true);
+    if (SpillerB.text().empty()) handOverButton().setVisible(false);
+    playerOnTurn().setText(program().Start().Spiller_A.text());
+    if (!playerOnTurn().text().empty()) {
+        runningTotal().setText("");
+        rollsMeter().setValue(20);
+        rollButton().setEnabled(true);
     }
 
     if (program().splashExists()) program().unload(program().frmSplash());
@@ -88,7 +88,7 @@ void stopOverDates(forms::VexloForm& v) {
     if (game::todayText(program) == program.HitListe().Datoen.text())
         message = std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail;
     else
-        message = t.formatChanged;
+        message = std::string(t.formatChanged);
     program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, t.dateTitle);
     program.end();
 }

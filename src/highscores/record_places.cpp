@@ -6,6 +6,7 @@
 #include "highscores/record.h"
 #include "platform/runtime.h"
 #include "program/dates.h"
+#include "program/sound.h"
 
 namespace highscores {
 
@@ -54,7 +55,7 @@ Looks look(game::Program& program, const std::string& text) {
     l.empty = text.empty();
     if (l.empty) return l;
     l.number = plat::IsNumeric(text);
-    l.sound = text == "Lyd" || text == "IkkeLyd";
+    l.sound = text == game::SoundOnSetting || text == game::SoundOffSetting;
     if (!l.number && !l.sound && text.size() <= 32) {
         l.date = game::dateIn(program, text).has_value();
         l.dateLike = l.date || looksLikeDate(text);

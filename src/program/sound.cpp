@@ -6,7 +6,7 @@
 
 namespace game {
 
-bool soundOn(Program& program) { return program.VEXLO().Toolbar1.button("Lydpå").value() == 1; }
+bool soundOn(Program& program) { return program.VEXLO().toolbar().button("Lydpå").value() == 1; }
 
 void playFromStart(plat::SoundPlayer& player) {
     player.setCommand("Play");
@@ -15,8 +15,8 @@ void playFromStart(plat::SoundPlayer& player) {
 
 void showSoundSwitch(forms::VexloForm& v, bool on) {
     const auto& t = texts::toolbarTexts(v.edition());
-    plat::ToolbarButton& onButton = v.Toolbar1.button("Lydpå");
-    plat::ToolbarButton& offButton = v.Toolbar1.button("Lydav");
+    plat::ToolbarButton& onButton = v.toolbar().button("Lydpå");
+    plat::ToolbarButton& offButton = v.toolbar().button("Lydav");
     onButton.setValue(on ? 1 : 0);
     onButton.setToolTipText(on ? "" : t.soundOn);
     offButton.setValue(on ? 0 : 1);

@@ -11,6 +11,10 @@ namespace game {
 
 class Program;
 
+// The sound setting as the high-score file keeps it, in both editions alike.
+inline constexpr const char* SoundOnSetting = "Lyd";
+inline constexpr const char* SoundOffSetting = "IkkeLyd";
+
 // The sound switch: the toolbar button keyed "Lydpå" is pressed.
 bool soundOn(Program& program);
 

@@ -28,9 +28,9 @@ void VexloForm::IstedenforCommand24() {
     }
 
     // The upper sum and the grand total are not part of it: they repeat the rows.
-    double total = plat::Val(Text8.text());
+    double total = plat::Val(upperBonus().text());
     for (plat::TextBox* box : rowScoreBoxes()) total += plat::Val(box->text());
-    Text29.setText(plat::Str(total));
+    runningTotal().setText(plat::Str(total));
 }
 
 }  // namespace forms

@@ -34,15 +34,15 @@ int diceSum(VexloForm& v) {
     return sum;
 }
 
-bool hinted(VexloForm& v, int row) { return v.rowButtons()[std::size_t(row - 1)]->font().italic; }
+bool hinted(VexloForm& v, int row) { return v.rowButton(row).font().italic; }
 
 // The steps around every row's own scoring: the undo learns which row ran last and
 // becomes available, the row closes over its label, and the turn ends.
 template <class Score>
 void scoreRow(VexloForm& v, int row, Score score) {
-    plat::CommandButton& button = *v.rowButtons()[std::size_t(row - 1)];
+    plat::CommandButton& button = v.rowButton(row);
     v.LastScoredButton = button.name();
-    v.Command22.setEnabled(true);
+    v.undoButton().setEnabled(true);
     score();
     button.setVisible(false);
     v.IstedenforCommand23();
@@ -56,16 +56,16 @@ constexpr std::array OffPaceCounts{0, 1, 2, 3, 5, 6};
 // far that score lies from four of the face. The standing is kept first, for the undo.
 void scoreUpperRow(VexloForm& v, int face) {
     scoreRow(v, face, [&] {
-        plat::TextBox& box = *v.rowScoreBoxes()[std::size_t(face - 1)];
+        plat::TextBox& box = v.scoreBox(face);
         const auto faces = shownFaces(v);
         box.setText(text(face * int(std::count(faces.begin(), faces.end(), face))));
         // No roll has been made in this turn, so the dice are not the player's.
-        if (v.Picture1.visible()) box.setText("0");
+        if (v.turnPanel().visible()) box.setText("0");
 
-        v.BonusPaceBackup = v.Text30.text();
+        v.BonusPaceBackup = v.bonusPace().text();
         for (int count : OffPaceCounts)
             if (box.text() == text(face * count))
-                v.Text30.setText(plat::Str(plat::Val(v.Text30.text()) - (4 * face - face * count)));
+                v.bonusPace().setText(plat::Str(plat::Val(v.bonusPace().text()) - (4 * face - face * count)));
         v.explainBonusPace();
     });
 }
@@ -130,7 +130,7 @@ std::string tower(VexloForm& v) { return hinted(v, 18) ? text(diceSum(v)) : "0";
 
 // Without a roll in this turn the chance is spent for nothing; the blank tells that zero
 // apart from a roll that summed to nothing, and every reader of the sheet reads it as 0.
-std::string chance(VexloForm& v) { return v.Picture1.visible() ? "0 " : text(diceSum(v)); }
+std::string chance(VexloForm& v) { return v.turnPanel().visible() ? "0 " : text(diceSum(v)); }
 
 bool allSixAlike(VexloForm& v) {
     const auto d = shownFaces(v);
@@ -146,7 +146,7 @@ constexpr std::array<Rule, 13> LowerRowRules{
 };
 
 void scoreLowerRow(VexloForm& v, int row) {
-    scoreRow(v, row, [&] { v.rowScoreBoxes()[std::size_t(row - 1)]->setText(LowerRowRules[std::size_t(row - 7)](v)); });
+    scoreRow(v, row, [&] { v.scoreBox(row).setText(LowerRowRules[std::size_t(row - 7)](v)); });
 }
 
 // The cursor is a decoration: when its file is missing or holds no picture, the label
@@ -155,8 +155,8 @@ void showSixAlikeCursor(VexloForm& v) {
     const auto file = plat::resolveFile(v.program().services().currentDirectory(), SixAlikeCursorFile);
     plat::PictureRef cursor = plat::loadIconFile(file.string());
     if (!cursor) return;
-    v.Label25.setMouseIcon(std::move(cursor));
-    v.Label25.setMousePointer(plat::MousePointer::Custom);
+    v.rowLabel(20).setMouseIcon(std::move(cursor));
+    v.rowLabel(20).setMousePointer(plat::MousePointer::Custom);
 }
 
 }  // namespace
@@ -203,13 +203,13 @@ void VexloForm::Command19_Click() { scoreLowerRow(*this, 19); }
 // over the row's label from then until the next roll or hand-over.
 void VexloForm::Command20_Click() {
     // The label's tip goes at the first click of the row, whatever it scores.
-    Label25.setToolTipText("");
+    rowLabel(20).setToolTipText("");
     scoreRow(*this, 20, [&] {
         if (!allSixAlike(*this)) {
-            Text22.setText("0");
+            scoreBox(20).setText("0");
             return;
         }
-        Text22.setText("100");
+        scoreBox(20).setText("100");
         game::playFromStart(program().HitListe().MMControl1);
         showSixAlikeCursor(*this);
     });

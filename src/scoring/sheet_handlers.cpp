@@ -13,7 +13,7 @@ namespace {
 void updateRunningUpperSum(VexloForm& v) {
     double sum = 0;
     for (plat::TextBox* box : v.rowScoreBoxes(SheetSection::UpperRow)) sum += plat::Val(box->text());
-    v.SumOver.setText(plat::Str(sum));
+    v.runningUpperSum().setText(plat::Str(sum));
 }
 
 // A computed zero reads better as a dash; the rewrite runs the handler once more,
@@ -46,18 +46,19 @@ void VexloForm::Text5_Change() { updateRunningUpperSum(*this); }
 
 void VexloForm::Text6_Change() { updateRunningUpperSum(*this); }
 
-void VexloForm::Text8_Change() { applaudHundred(*this, Text8); }
+void VexloForm::Text8_Change() { applaudHundred(*this, upperBonus()); }
 
-void VexloForm::Text22_Change() { applaudHundred(*this, Text22); }
+void VexloForm::Text22_Change() { applaudHundred(*this, scoreBox(20)); }
 
-void VexloForm::SumOver_Change() { dashForZero(SumOver); }
+void VexloForm::SumOver_Change() { dashForZero(runningUpperSum()); }
 
-void VexloForm::Text29_Change() { dashForZero(Text29); }
+void VexloForm::Text29_Change() { dashForZero(runningTotal()); }
 
-void VexloForm::Text30_Change() { dashForZero(Text30); }
+void VexloForm::Text30_Change() { dashForZero(bonusPace()); }
 
 void VexloForm::explainBonusPace() {
-    Text30.setToolTipText(Text30.text().empty() ? "" : texts::gameFlowTexts(program().edition()).bonusPaceTip);
+    bonusPace().setToolTipText(bonusPace().text().empty() ? ""
+                                                          : texts::gameFlowTexts(program().edition()).bonusPaceTip);
 }
 
 }  // namespace forms

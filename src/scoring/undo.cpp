@@ -9,28 +9,28 @@ namespace forms {
 // and puts the player back in the turn with the dice as they lie. The row reopens only
 // while the sheet is unfinished: a finished sheet's total has already been counted.
 void VexloForm::Command22_Click() {
-    Command25.setEnabled(false);
-    Text97.setText(plat::Str(plat::Val(Text97.text()) - 3));
-    Picture1.setVisible(false);
+    handOverButton().setEnabled(false);
+    rollsInHand().setText(plat::Str(plat::Val(rollsInHand().text()) - 3));
+    turnPanel().setVisible(false);
 
     auto buttons = rowButtons();
     auto boxes = rowScoreBoxes();
     for (std::size_t row = 1; row <= 20; ++row) {
-        if (LastScoredButton != buttons[row - 1]->name() || !Text23.text().empty()) continue;
+        if (LastScoredButton != buttons[row - 1]->name() || !grandTotal().text().empty()) continue;
         buttons[row - 1]->setVisible(true);
         boxes[row - 1]->setText("");
         // An upper row takes the standing back to where it was, and the upper sum and
         // bonus, which exist only while every upper row holds a score.
         if (row <= 6) {
-            Text30.setText(BonusPaceBackup);
-            Text7.setText("");
-            Text8.setText("");
+            bonusPace().setText(BonusPaceBackup);
+            upperSum().setText("");
+            upperBonus().setText("");
         }
     }
 
     for (plat::CommandButton* b : buttons) b->setEnabled(true);
-    Command21.setEnabled(true);
-    Command22.setEnabled(false);
+    rollButton().setEnabled(true);
+    undoButton().setEnabled(false);
     IstedenforCommand24();
 }
 

@@ -6,11 +6,11 @@ namespace texts {
 
 struct DiceTexts {
     // The rolls in hand fit on the meter (also its tooltip as designed).
-    const char* meterTip;
+    Text meterTip;
     // More rolls in hand than the meter can show.
-    const char* meterFullTip;
+    Text meterFullTip;
     // The player dragged the meter's thumb.
-    const char* meterDraggedTip;
+    Text meterDraggedTip;
 };
 
 const DiceTexts& diceTexts(Edition e);

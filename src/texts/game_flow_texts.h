@@ -9,9 +9,9 @@ namespace texts {
 struct GameFlowTexts {
     // The greeting once a one-player game is over. The English edition keeps the
     // Norwegian words.
-    const char* thanksGreeting;
+    Text thanksGreeting;
     // The tooltip of the standing against four of each face, while it shows a value.
-    const char* bonusPaceTip;
+    Text bonusPaceTip;
 };
 
 const GameFlowTexts& gameFlowTexts(Edition e);

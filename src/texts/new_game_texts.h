@@ -5,9 +5,9 @@
 namespace texts {
 
 struct NewGameTexts {
-    const char* missingNames;      // a shown name box of players 2 to 4 is empty
-    const char* missingFirstName;  // the first player's name is empty
-    const char* duplicateNames;    // two players share a name
+    Text missingNames;      // a shown name box of players 2 to 4 is empty
+    Text missingFirstName;  // the first player's name is empty
+    Text duplicateNames;    // two players share a name
 };
 
 const NewGameTexts& newGameTexts(Edition e);

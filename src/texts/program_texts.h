@@ -6,18 +6,18 @@
 namespace texts {
 
 struct ProgramTexts {
-    const char* dateTitle;
+    Text dateTitle;
     // Today's own date text could not be read back: the machine's date format has no
     // separators. Three pieces, joined by single blanks.
-    const char* noSeparatorHead;
-    const char* noSeparatorWhy;
-    const char* noSeparatorTail;
+    Text noSeparatorHead;
+    Text noSeparatorWhy;
+    Text noSeparatorTail;
     // A stored date could not be read: the date format changed since it was written.
-    const char* formatChanged;
+    Text formatChanged;
     // The run-time error message around the error's description and number.
-    const char* errorLead;
-    const char* errorNumber;  // followed by the number and ")"
-    const char* errorTail;
+    Text errorLead;
+    Text errorNumber;  // followed by the number and ")"
+    Text errorTail;
 };
 
 const ProgramTexts& programTexts(Edition e);

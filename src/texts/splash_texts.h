@@ -6,12 +6,12 @@
 namespace texts {
 
 struct SplashTexts {
-    const char* companyProduct;  // lblCompanyProduct
-    int companyProductWidth;     // twips: the English line is shorter
-    const char* productDesign;   // lblProductName before the load writes the title
-    const char* platform;        // lblPlatform
-    const char* versionDesign;   // lblVersion before the load writes the version line
-    const char* versionPrefix;   // the version line's first word and its blank
+    Text companyProduct;      // lblCompanyProduct
+    int companyProductWidth;  // twips: the English line is shorter
+    Text productDesign;       // lblProductName before the load writes the title
+    Text platform;            // lblPlatform
+    Text versionDesign;       // lblVersion before the load writes the version line
+    Text versionPrefix;       // the version line's first word and its blank
 };
 
 const SplashTexts& splashTexts(Edition e);

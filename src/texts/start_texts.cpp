@@ -20,9 +20,6 @@ constexpr StartTexts English{
     .nameLabels = {"Player 1:", "Player 2:", "Player 3:", "Player 4:"},
 };
 
-static_assert(allGiven(Norwegian.options) && allGiven(Norwegian.nameLabels));
-static_assert(allGiven(English.options) && allGiven(English.nameLabels));
-
 }  // namespace
 
 const StartTexts& startTexts(Edition e) { return pick(e, Norwegian, English); }

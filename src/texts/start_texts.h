@@ -7,11 +7,11 @@
 namespace texts {
 
 struct StartTexts {
-    const char* ok;
-    const char* cancel;
-    std::array<const char*, 4> options;  // 1 to 4 players
-    const char* namePrompt;
-    std::array<const char*, 4> nameLabels;  // players 1 to 4
+    Text ok;
+    Text cancel;
+    TextList<4> options;  // 1 to 4 players
+    Text namePrompt;
+    TextList<4> nameLabels;  // players 1 to 4
 };
 
 const StartTexts& startTexts(Edition e);

@@ -6,12 +6,12 @@
 namespace texts {
 
 struct ToolbarTexts {
-    const char* newGame;   // "NyttSpill"
-    const char* quit;      // "Avslutt"
-    const char* list;      // "Liste"
-    const char* about;     // "Om"
-    const char* soundOff;  // on "Lydav" while the sound is on
-    const char* soundOn;   // on "Lydpå" while the sound is off
+    Text newGame;   // "NyttSpill"
+    Text quit;      // "Avslutt"
+    Text list;      // "Liste"
+    Text about;     // "Om"
+    Text soundOff;  // on "Lydav" while the sound is on
+    Text soundOn;   // on "Lydpå" while the sound is off
 };
 
 const ToolbarTexts& toolbarTexts(Edition e);

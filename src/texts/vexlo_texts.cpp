@@ -68,9 +68,6 @@ constexpr VexloTexts English{
     .rollsMeterLeft = 2760,
 };
 
-static_assert(allGiven(Norwegian.rowCaptions) && allGiven(Norwegian.rowTips));
-static_assert(allGiven(English.rowCaptions) && allGiven(English.rowTips));
-
 }  // namespace
 
 const VexloTexts& vexloTexts(Edition e) { return pick(e, Norwegian, English); }

@@ -16,23 +16,23 @@ inline constexpr const char* BonusCaption = "Bonus";
 struct VexloTexts {
     // The twenty rows, top to bottom: the caption and tooltip that each row's button and
     // label share. The six upper rows share one tooltip, which their boxes carry too.
-    std::array<const char*, 20> rowCaptions;
-    std::array<const char*, 20> rowTips;
-    const char* upperSumTip;   // the running upper sum and its label "Sum"
-    const char* bonusTip;      // the bonus box and its label "Bonus"
-    const char* totalCaption;  // the label of the grand total
-    const char* totalTip;      // the running total and its label
-    const char* rollCaption;
-    const char* rollTip;
-    const char* undoCaption;
-    const char* undoTip;
-    const char* doneCaption;
-    const char* doneTip;
-    const char* participantsTip;
-    const char* currentPlayerTip;
+    TextList<20> rowCaptions;
+    TextList<20> rowTips;
+    Text upperSumTip;   // the running upper sum and its label "Sum"
+    Text bonusTip;      // the bonus box and its label "Bonus"
+    Text totalCaption;  // the label of the grand total
+    Text totalTip;      // the running total and its label
+    Text rollCaption;
+    Text rollTip;
+    Text undoCaption;
+    Text undoTip;
+    Text doneCaption;
+    Text doneTip;
+    Text participantsTip;
+    Text currentPlayerTip;
     // The turn greeting: as designed and in a one-player game, and with several players.
-    const char* greeting;
-    const char* turnGreeting;
+    Text greeting;
+    Text turnGreeting;
     int rollsMeterLeft;
 };
 

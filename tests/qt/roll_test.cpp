@@ -62,17 +62,17 @@ TEST_F(RollOnScreen, KastAnimatesTheDiceOnTheRollClockAndTheyLandOnTheirNewFaces
     ASSERT_TRUE(view().window()->isVisible());
 
     services.queueDice({1, 6, 5, 5, 6, 3});  // die 1 turns all the way round
-    auto* kast = qobject_cast<QAbstractButton*>(view().widget(v->Command21));
+    auto* kast = qobject_cast<QAbstractButton*>(view().widget(v->rollButton()));
     ASSERT_NE(kast, nullptr);
     kast->click();
-    ASSERT_TRUE(v->Timer1.enabled());
+    ASSERT_TRUE(v->rollClock().enabled());
     wait(10);
-    EXPECT_TRUE(screenShows(v->Ramme1, *v->r1_5.picture())) << "the first frame of the turn";
+    EXPECT_TRUE(screenShows(v->die(1), *v->r1_5.picture())) << "the first frame of the turn";
 
     QElapsedTimer clock;
     clock.start();
-    while (v->Timer1.enabled() && clock.elapsed() < 5000) wait(20);
-    ASSERT_FALSE(v->Timer1.enabled()) << "the roll did not end";
+    while (v->rollClock().enabled() && clock.elapsed() < 5000) wait(20);
+    ASSERT_FALSE(v->rollClock().enabled()) << "the roll did not end";
     wait(10);
 
     const int landed[] = {1, 6, 5, 5, 6, 3};
@@ -81,5 +81,5 @@ TEST_F(RollOnScreen, KastAnimatesTheDiceOnTheRollClockAndTheyLandOnTheirNewFaces
         EXPECT_TRUE(screenShows(v->die(k), *v->facePicture(landed[k - 1]).picture())) << "die " << k;
     }
     EXPECT_TRUE(kast->isEnabled());
-    EXPECT_TRUE(view().widget(v->Command7)->font().italic()) << "two pairs are marked";
+    EXPECT_TRUE(view().widget(v->rowButton(7))->font().italic()) << "two pairs are marked";
 }

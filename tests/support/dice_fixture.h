@@ -24,15 +24,15 @@ protected:
         newTurn();
     }
 
-    plat::ToolbarButton& soundButton() { return v->Toolbar1.button("Lydpå"); }
+    plat::ToolbarButton& soundButton() { return v->toolbar().button("Lydpå"); }
 
     // The state a new game leaves: every die free on its starting face, three rolls, no
     // row to score yet, "Kast" enabled.
     void newTurn() {
         setFaces({1, 2, 3, 4, 3, 5});
-        v->Text97.setText("3");
+        v->rollsInHand().setText("3");
         for (plat::CommandButton* b : v->rowButtons()) b->setEnabled(false);
-        v->Command21.setEnabled(true);
+        v->rollButton().setEnabled(true);
     }
 
     // Faces of the six dice; a negative face is a held die.
@@ -54,13 +54,13 @@ protected:
         return out;
     }
 
-    void roll() { program.click(v->Command21); }
+    void roll() { program.click(v->rollButton()); }
 
     // Ticks the roll clock until it stops (at most 20 ticks); returns how many it took.
     int ticksToLanding() {
         int n = 0;
-        while (v->Timer1.enabled() && n < 20) {
-            program.tick(v->Timer1);
+        while (v->rollClock().enabled() && n < 20) {
+            program.tick(v->rollClock());
             ++n;
         }
         return n;

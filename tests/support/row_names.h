@@ -11,9 +11,9 @@ inline std::string rowName(int row) {
     std::string name;
     if (row >= 1 && row <= 20) {
         const auto i = std::size_t(row - 1);
-        name += texts::vexloTexts(texts::Edition::Norwegian).rowCaptions[i];
+        name += std::string(texts::vexloTexts(texts::Edition::Norwegian).rowCaptions[i]);
         name += " / ";
-        name += texts::vexloTexts(texts::Edition::English).rowCaptions[i];
+        name += std::string(texts::vexloTexts(texts::Edition::English).rowCaptions[i]);
         name += ' ';
     }
     name += "(row ";

@@ -18,18 +18,18 @@ protected:
     // Rolls every free die onto the given faces and lets the roll land. Rolls in hand are
     // topped up, so a test can roll as often as it needs.
     void rollTo(std::initializer_list<int> faces) {
-        if (plat::Val(v->Text97.text()) < 1) v->Text97.setText("3");
-        ASSERT_TRUE(v->Command21.enabled()) << "no roll can be made now";
+        if (plat::Val(v->rollsInHand().text()) < 1) v->rollsInHand().setText("3");
+        ASSERT_TRUE(v->rollButton().enabled()) << "no roll can be made now";
         services.queueDice(faces);
         roll();
         ASSERT_LT(ticksToLanding(), 20) << "the roll did not land";
-        ASSERT_FALSE(v->Timer1.enabled());
+        ASSERT_FALSE(v->rollClock().enabled());
     }
 
     void hold(int die) { program.click(v->die(die)); }
 
-    plat::CommandButton& button(int row) { return *v->rowButtons()[std::size_t(row - 1)]; }
-    plat::TextBox& box(int row) { return *v->rowScoreBoxes()[std::size_t(row - 1)]; }
+    plat::CommandButton& button(int row) { return v->rowButton(row); }
+    plat::TextBox& box(int row) { return v->scoreBox(row); }
     void score(int row) { program.click(button(row)); }
 
     // Puts a scored row back to open, so that a table of cases can score it again.

@@ -21,12 +21,12 @@ protected:
     forms::VexloForm& v() { return vexlo(); }
 
     // Rows 1..20 as the sheet shows them.
-    plat::TextBox& rowBox(int row) { return *v().rowScoreBoxes()[std::size_t(row - 1)]; }
-    plat::CommandButton& rowButton(int row) { return *v().rowButtons()[std::size_t(row - 1)]; }
+    plat::TextBox& rowBox(int row) { return v().scoreBox(row); }
+    plat::CommandButton& rowButton(int row) { return v().rowButton(row); }
 
     // The row's own click, with the dice as they lie, after a roll in this turn.
     void clickRow(int row) {
-        v().Picture1.setVisible(false);
+        v().turnPanel().setVisible(false);
         rowButton(row).setVisible(true);
         rowButton(row).setEnabled(true);
         program.click(rowButton(row));
@@ -90,7 +90,7 @@ protected:
     void closeTurn() {
         program.dispatch([&] { v().IstedenforCommand23(); });
     }
-    void handOver() { program.click(v().Command25); }
+    void handOver() { program.click(v().handOverButton()); }
 
     // Every row but the given one scored at once, as if played already; no turn closes.
     void fillAllBut(int openRow, const std::string& points = "0") {
@@ -106,7 +106,7 @@ protected:
         for (std::size_t k = 0; k < faces.size(); ++k) dice::show(v().die(int(k) + 1), v().facePicture(faces[k]));
     }
 
-    void soundOn() { program.toolbarClick(v().Toolbar1.button("Lydpå")); }
+    void soundOn() { program.toolbarClick(v().toolbar().button("Lydpå")); }
     std::vector<std::string> played() const { return services.recorder.played(); }
     void forgetSounds() { services.recorder.events.clear(); }
 };
