@@ -464,21 +464,22 @@ TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
     }
 }
 
-// A save waits while another game in the folder saves, and takes its turn after it.
-TEST(FileLock, ASecondLockWaitsForTheFirst) {
+// A save waits while another game in the folder saves, and takes its turn after it; a lock
+// held for good is given up after the wait. The folder itself is locked: nothing is left.
+TEST(FolderLock, ASecondLockWaitsForTheFirstAndGivesUpOnOneHeldForGood) {
     testing_support::TempDir dir;
-    const fs::path file = dir.path() / "HITLISTE.DAT";
-    auto first = std::make_unique<FileLock>(file);
+    auto first = std::make_unique<FolderLock>(dir.path());
     ASSERT_TRUE(first->held());
+    EXPECT_FALSE(FolderLock(dir.path(), std::chrono::milliseconds(20)).held());
     std::atomic<bool> released{false};
     std::thread other([&] {
-        FileLock second(file);
+        FolderLock second(dir.path(), std::chrono::seconds(30));
         EXPECT_TRUE(second.held());
         EXPECT_TRUE(released.load()) << "the second lock came while the first was held";
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     released = true;
     first.reset();
     other.join();
-    EXPECT_TRUE(fs::exists(dir.path() / "HITLISTE.DAT.lock")) << "beside the file, which a save replaces";
+    EXPECT_TRUE(entriesOf(dir.path()).empty());
 }
