@@ -77,76 +77,42 @@ const Record* knownRecord(forms::HitListeForm& h) {
 }
 void rememberRecord(forms::HitListeForm& h, Record record) { h.knownRecord = std::move(record); }
 
-// What one save writes, built up as it meets the file and any save another game made while
-// it ran. Messages wait in `toTell` until the folder is free again: another game must be
-// able to save while the player reads them.
+// What one save writes: this game's own changes made in the file as it stands, as often as
+// another game saves in between. Messages wait in `toTell` until the folder is free again:
+// another game must be able to save while the player reads them.
 class Save {
 public:
     Save(forms::HitListeForm& h, std::filesystem::path path) : h_(h), program_(h.program()), path_(std::move(path)) {
         for (auto* b : recordBoxes(h)) ours_.push_back(b->text());
     }
 
-    std::string merge(const plat::FoundFile& found) {
-        if (found.firstLook) return mergeIntoFile(found.file);
-        if (!found.file) {
-            base_ = Record(FieldCount);  // the file went: the next one has nothing of it
-            return plat::fieldsLine(written_);
+    // A file the game would not read is never replaced unseen: the save is refused, and
+    // the file left as it is, as the start leaves it.
+    std::string merge(const std::filesystem::path* found) {
+        Record fields = ours_;
+        if (found) {
+            const auto& t = texts::hitListeTexts(program_.edition());
+            auto now = readRecord(program_, *found);
+            using Status = plat::FieldFile::Status;
+            if (now.status == Status::TooLarge)
+                throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path_.string());
+            if (now.status != Status::Read)
+                throw plat::RuntimeError(plat::err::PathFileAccess,
+                                         std::strerror(EACCES) + (" (" + path_.string() + ")"));
+            if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
+            if (const Record* known = knownRecord(h_)) fields = mergeRecords(program_, *known, ours_, now.fields);
         }
-        const auto theirs = readFound(*found.file, false);
-        if (!theirs) return plat::fieldsLine(written_);
-        // Their save replaced the file this one was merged with: what it changed there goes
-        // into this one.
-        Record next = mergeRecords(program_, base_, *theirs, written_);
-        base_ = found.oursInPlace ? written_ : *theirs;
-        written_ = std::move(next);
-        return plat::fieldsLine(written_);
+        return plat::fieldsLine(fields);
     }
 
     const Record& ours() const { return ours_; }
     std::vector<std::string> toTell;
 
 private:
-    // The first look: this game's own changes made in the file as it stands.
-    std::string mergeIntoFile(const std::filesystem::path* file) {
-        written_ = ours_;
-        base_ = Record(FieldCount);
-        if (file) {
-            const auto now = readFound(*file, true);
-            if (!now) throw plat::RuntimeError(plat::err::PathFileAccess, refusal_);
-            if (const Record* known = knownRecord(h_)) written_ = mergeRecords(program_, *known, ours_, *now);
-            base_ = *now;
-        }
-        return plat::fieldsLine(written_);
-    }
-
-    // The record of a file found, damage kept and told of as at the start. A file the game
-    // would not read is never replaced unseen: the file itself is left as it is and the
-    // save refused; another game's save is moved aside as a backup.
-    std::optional<Record> readFound(const std::filesystem::path& file, bool theFileItself) {
-        const auto& t = texts::hitListeTexts(program_.edition());
-        auto record = readRecord(program_, file);
-        using Status = plat::FieldFile::Status;
-        if (record.status == Status::Read) {
-            if (record.damaged) keepDamaged(program_, path_, record, Tell::WhenNew, &toTell);
-            return std::move(record.fields);
-        }
-        if (theFileItself) {
-            refusal_ = record.status == Status::TooLarge ? t.tooLargeLead + path_.string()
-                                                         : std::strerror(EACCES) + (" (" + path_.string() + ")");
-            return std::nullopt;
-        }
-        const auto backup = plat::moveToBackup(path_, file);
-        toTell.push_back(t.damagedLead + path_.string() + t.damagedBackup + backup.string() + t.damagedTail);
-        return std::nullopt;
-    }
-
     forms::HitListeForm& h_;
     game::Program& program_;
     std::filesystem::path path_;
     Record ours_;
-    Record written_;  // what this save puts in the file's place
-    Record base_;     // what stood there before it, as far as this save knows
-    std::string refusal_;
 };
 
 }  // namespace
@@ -208,7 +174,7 @@ bool writeHighScoreFile(forms::HitListeForm& h) {
     Save save(h, path);
     std::optional<std::string> failure;
     try {
-        plat::replaceShared(path, [&](const plat::FoundFile& found) { return save.merge(found); });
+        plat::replaceShared(path, [&](const std::filesystem::path* found) { return save.merge(found); });
         rememberRecord(h, save.ours());
     } catch (const plat::RuntimeError& e) {
         failure = e.what();

@@ -328,7 +328,7 @@ std::string fieldsLine(const std::vector<std::string>& fields) {
 
 void writeFieldsLine(const fs::path& file, const std::vector<std::string>& fields) {
     const std::string line = fieldsLine(fields);
-    replaceShared(file, [&](const FoundFile&) { return line; });
+    replaceShared(file, [&](const fs::path*) { return line; });
 }
 
 }  // namespace plat

@@ -129,6 +129,37 @@ std::optional<Identity> identityAt(const fs::path& name, const fs::path& file) {
     failToWrite(file, errno);
 }
 
+// Files held open while a save compares against them. A file another save has removed
+// frees its inode number for the next new file, which may then have the same size and,
+// within the clock's grain, the same time: held open, the inode is never given again, so
+// two files that compare equal are one.
+class Pins {
+public:
+    Pins() = default;
+    Pins(const Pins&) = delete;
+    Pins& operator=(const Pins&) = delete;
+    ~Pins() {
+        for (int fd : fds_) ::close(fd);
+    }
+    // The file at the name, held, or nothing when there is none.
+    std::optional<Identity> pin(const fs::path& name, const fs::path& file) {
+        const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            // A link or a file this user may not read: known by its name alone.
+            if (errno == ELOOP || errno == EACCES) return identityAt(name, file);
+            if (errno == ENOENT) return std::nullopt;
+            failToWrite(file, errno);
+        }
+        fds_.push_back(fd);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) failToWrite(file, errno);
+        return identityOf(st);
+    }
+
+private:
+    std::vector<int> fds_;
+};
+
 // Names a file where no file is yet; EEXIST when one is. Where the file system cannot
 // rename without replacing, a hard link does the same.
 int renameNoReplace(const fs::path& from, const fs::path& to) {
@@ -151,7 +182,7 @@ struct Written {
     Identity identity;
 };
 Written writeTemp(const fs::path& file, const fs::path& target, std::string_view bytes, const struct stat* like,
-                  int& counter) {
+                  int& counter, Pins& pins) {
     Written w;
     int fd = -1;
     while (fd < 0) {
@@ -166,29 +197,32 @@ Written writeTemp(const fs::path& file, const fs::path& target, std::string_view
         (void)::fchmod(fd, like->st_mode & 07777);
     }
     int error = 0;
-    struct stat st {};
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0) error = errno ? errno : EIO;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (::close(fd) != 0 && !error) error = errno;
+    std::optional<Identity> written;
+    if (!error) {
+        written = pins.pin(w.name, file);
+        if (!written) error = ENOENT;
+    }
     if (error) {
         ::unlink(w.name.c_str());
         failToWrite(file, error);
     }
-    w.identity = identityOf(st);
+    w.identity = *written;
     return w;
 }
 
 // Rounds of merging another program's save before giving up: each takes milliseconds,
-// and two games meet in one only when both saved within those.
-constexpr int MaxRounds = 20;
+// and a round is lost only to a save that another program finished within it.
+constexpr int MaxRounds = 50;
 
 // Merges what stands at the name, looking again when it changed while it was read.
-std::string mergeSteady(const fs::path& file, const fs::path& name, const MergeWith& merge, FoundFile found,
-                        std::optional<Identity>& seen) {
+std::string mergeSteady(const fs::path& file, const fs::path& name, const MergeWith& merge,
+                        std::optional<Identity>& seen, Pins& pins) {
     for (int look = 0; look < MaxRounds; ++look) {
-        const auto before = identityAt(name, file);
+        const auto before = pins.pin(name, file);
         if (before && before->type != S_IFREG) failToWrite(file, before->type == S_IFDIR ? EISDIR : EINVAL);
-        found.file = before ? &name : nullptr;
-        std::string bytes = merge(found);
+        std::string bytes = merge(before ? &name : nullptr);
         seen = identityAt(name, file);
         if (seen == before) return bytes;
     }
@@ -221,75 +255,62 @@ void replaceShared(const fs::path& file, const MergeWith& merge) {
     const fs::path target = writeTarget(file);
     FolderLock lock(folderOf(target));
 
+    Pins pins;
     std::optional<Identity> expected;
-    std::string bytes = mergeSteady(file, target, merge, FoundFile{}, expected);
+    std::string bytes = mergeSteady(file, target, merge, expected, pins);
     struct stat old {};
     const bool hadFile = expected && ::stat(target.c_str(), &old) == 0;
     // A file its owner made read-only stays as it is.
     if (hadFile && ::access(target.c_str(), W_OK) != 0) failToWrite(file, errno);
 
     int counter = 0;
-    std::vector<fs::path> aside;  // other programs' saves taken out of the way, merged
-    std::optional<Written> temp;
-    try {
-        for (int round = 0;; ++round) {
-            if (round == MaxRounds) failToWrite(file, EBUSY);
-            temp = writeTemp(file, target, bytes, hadFile ? &old : nullptr, counter);
-            FoundFile found{nullptr, false, false};
-            if (!expected) {
-                const int error = renameNoReplace(temp->name, target);
-                if (error == 0) break;
-                ::unlink(temp->name.c_str());
-                if (error != EEXIST) failToWrite(file, error);
-                // Another program's first save came first.
-                bytes = mergeSteady(file, target, merge, found, expected);
-                continue;
-            }
-            // The two swap at once, so the file taken out of the way is exactly the one
-            // that stood there, whoever saved last.
-            if (::renameat2(AT_FDCWD, temp->name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-                const auto displaced = identityAt(temp->name, file);
-                if (displaced == expected) {
-                    ::unlink(temp->name.c_str());
-                    break;
-                }
-                aside.push_back(temp->name);
-                found.file = &aside.back();
-                found.oursInPlace = true;
-                bytes = merge(found);
-                expected = temp->identity;
-                continue;
-            }
-            const int error = errno;
-            if (!exchangeUnsupported(error)) {
-                ::unlink(temp->name.c_str());
-                failToWrite(file, error);
-            }
-            // A file system that cannot swap: the file is checked just before the rename.
-            if (identityAt(target, file) == expected) {
-                if (::rename(temp->name.c_str(), target.c_str()) != 0) {
-                    const int renameError = errno;
-                    ::unlink(temp->name.c_str());
-                    failToWrite(file, renameError);
-                }
-                break;
-            }
-            ::unlink(temp->name.c_str());
-            bytes = mergeSteady(file, target, merge, found, expected);
+    for (int round = 0;; ++round) {
+        if (round == MaxRounds) failToWrite(file, EBUSY);
+        const Written temp = writeTemp(file, target, bytes, hadFile ? &old : nullptr, counter, pins);
+        const auto giveUp = [&](int error) {
+            ::unlink(temp.name.c_str());
+            failToWrite(file, error);
+        };
+        if (!expected) {
+            const int error = renameNoReplace(temp.name, target);
+            if (error == 0) break;
+            if (error != EEXIST) giveUp(error);
+            ::unlink(temp.name.c_str());
+            // Another program's first save came first.
+            bytes = mergeSteady(file, target, merge, expected, pins);
+            continue;
         }
-    } catch (...) {
-        // A save of another program, taken out of the way and not yet in place again, is
-        // kept rather than left under a temporary name that the next start removes.
-        for (const auto& name : aside)
-            if (::access(name.c_str(), F_OK) == 0) {
-                try {
-                    moveToBackup(file, name);
-                } catch (const RuntimeError&) {
-                }
-            }
-        throw;
+        // Another program saved since the file was merged: merge again with its save.
+        if (identityAt(target, file) != expected) {
+            ::unlink(temp.name.c_str());
+            bytes = mergeSteady(file, target, merge, expected, pins);
+            continue;
+        }
+        // The two swap at once, so the file taken out of the way is exactly the one that
+        // stood there: the one merged, unless another save came in the instant since the
+        // look. That one is swapped back at once and merged in the next round.
+        if (::renameat2(AT_FDCWD, temp.name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+            const int error = errno;
+            if (!exchangeUnsupported(error)) giveUp(error);
+            // A file system that cannot swap: the look just before is all there is.
+            if (::rename(temp.name.c_str(), target.c_str()) != 0) giveUp(errno);
+            break;
+        }
+        if (identityAt(temp.name, file) == expected) {
+            ::unlink(temp.name.c_str());
+            break;
+        }
+        if (::renameat2(AT_FDCWD, temp.name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+            // Theirs cannot go back: it is kept beside the file rather than lost.
+            moveToBackup(file, temp.name);
+        } else if (identityAt(temp.name, file) == temp.identity) {
+            ::unlink(temp.name.c_str());
+        } else {
+            // A third save came between the two swaps and now stands aside: kept.
+            moveToBackup(file, temp.name);
+        }
+        bytes = mergeSteady(file, target, merge, expected, pins);
     }
-    for (const auto& name : aside) ::unlink(name.c_str());
     syncFolder(folderOf(target));
     // Earlier versions locked a file beside this one and left it there, empty.
     fs::path oldLock = target;

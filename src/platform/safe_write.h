@@ -29,31 +29,17 @@ private:
     bool held_ = false;
 };
 
-// What a shared replace finds in the file's place.
-struct FoundFile {
-    // The file found (nullptr: none). At the first look the file itself; later, another
-    // program's save that came in between, held aside under another name until merged.
-    const std::filesystem::path* file = nullptr;
-    // The first look at the file: nothing has been written yet.
-    bool firstLook = true;
-    // Whether the bytes last given now stand in the file's place, the other program's save
-    // having been taken out of their way; else they were not written.
-    bool oursInPlace = false;
-};
-
-// Gives the bytes to put in the file's place with the file found there merged in. May
-// throw RuntimeError to leave the file as it is.
-using MergeWith = std::function<std::string(const FoundFile& found)>;
+// Gives the bytes to put in the file's place with the file found there (nullptr: none)
+// merged in. May throw RuntimeError to leave the file as it is.
+using MergeWith = std::function<std::string(const std::filesystem::path* found)>;
 
 // Replaces a file (through symbolic links, the file they point at) by what `merge` gives
 // for the file found in its place, under the folder's lock. The new file takes the old
-// one's owner and group where this user may give them, and its mode. Whether or not the
-// lock was had, the file is put in place only while it is still the one merged: where
-// another program saved in between, its file is taken aside, given to `merge`, and the
-// result put in place again, so that neither save is lost. Refuses a file that is not a
-// regular file and one its owner made read-only. Throws RuntimeError on failure: the
-// file is then as it was, or, where another program's save came in between, that save is
-// kept as a backup.
+// one's owner and group where this user may give them, and its mode. Lock or no lock, the
+// new file goes in place only over the one merged: where another program saved in
+// between, `merge` is given that save and the round begins again, so that neither save is
+// lost. Refuses a file that is not a regular file and one its owner made read-only.
+// Throws RuntimeError on failure, leaving the file as it was.
 void replaceShared(const std::filesystem::path& file, const MergeWith& merge);
 
 // Keeps a copy of the bytes beside the file under a name no file has yet
