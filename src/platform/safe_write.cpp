@@ -129,7 +129,14 @@ std::string mergeSteady(const fs::path& file, const fs::path& name, const MergeW
     for (int look = 0; look < MaxRounds; ++look) {
         const auto before = pins.pin(name, file);
         if (before && before->type != S_IFREG) failToWrite(file, before->type == S_IFDIR ? EISDIR : EINVAL);
-        std::string bytes = merge(before ? &name : nullptr);
+        std::string bytes;
+        try {
+            bytes = merge(before ? &name : nullptr);
+        } catch (const RuntimeError&) {
+            // Refused over a file that another save replaced while it was read: look again.
+            if (identityAt(name, file) == before) throw;
+            continue;
+        }
         seen = identityAt(name, file);
         if (seen == before) return bytes;
     }
