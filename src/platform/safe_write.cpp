@@ -61,11 +61,14 @@ public:
     ~Pins() {
         for (int fd : fds_) ::close(fd);
     }
-    // The file at the name, held, or nothing when there is none.
+    // The file at the name, held, or nothing when there is none. Only a regular file is
+    // opened: opening a device or a pipe may block or do something.
     std::optional<Identity> pin(const fs::path& name, const fs::path& file) {
+        const auto seen = identityAt(name, file);
+        if (!seen || seen->type != S_IFREG) return seen;
         const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
-            // A link or a file this user may not read: known by its name alone.
+            // Replaced by a link since, or a file this user may not read: known by its name.
             if (errno == ELOOP || errno == EACCES) return identityAt(name, file);
             if (errno == ENOENT) return std::nullopt;
             failToWrite(file, errno);
@@ -206,6 +209,12 @@ void replaceShared(const fs::path& file, const MergeWith& merge) {
         // look. That one is swapped back at once and merged in the next round.
         if (::renameat2(AT_FDCWD, temp.name.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
             const int error = errno;
+            if (error == ENOENT && ::access(temp.name.c_str(), F_OK) == 0) {
+                // The file went in the instant since the look.
+                ::unlink(temp.name.c_str());
+                bytes = mergeSteady(file, target, merge, expected, pins);
+                continue;
+            }
             if (!exchangeUnsupported(error)) giveUp(error);
             // A file system that cannot swap: the look just before is all there is.
             if (::rename(temp.name.c_str(), target.c_str()) != 0) giveUp(errno);
