@@ -14,7 +14,7 @@ namespace plat {
 // the object goes. The folder itself is locked, so that no lock file is left behind and
 // none can be a link or another user's file. Waits at most `wait` for another program's
 // save; where no lock comes (a program that hangs while holding it, a folder that cannot
-// be opened or locked) the save goes on without it: replaceShared stays safe without.
+// be opened or locked) the save goes on without it: see replaceShared.
 class FolderLock {
 public:
     static constexpr std::chrono::milliseconds DefaultWait{150};
@@ -34,12 +34,13 @@ private:
 using MergeWith = std::function<std::string(const std::filesystem::path* found)>;
 
 // Replaces a file (through symbolic links, the file they point at) by what `merge` gives
-// for the file found in its place, under the folder's lock. The new file takes the old
-// one's owner and group where this user may give them, and its mode. Lock or no lock, the
-// new file goes in place only over the one merged: where another program saved in
-// between, `merge` is given that save and the round begins again, so that neither save is
-// lost. Refuses a file that is not a regular file and one its owner made read-only.
-// Throws RuntimeError on failure, leaving the file as it was.
+// for the file found in its place, under the folder's lock, or where that does not come,
+// under the lock of the file itself. The new file takes the old one's owner and group
+// where this user may give them, and its mode. Lock or no lock, the new file goes in place
+// only over the one merged: where another program saved in between, `merge` is given that
+// save and the round begins again, so that neither save is lost. Refuses a file that is
+// not a regular file and one its owner made read-only. Gives up after about half a second
+// of other programs' saves. Throws RuntimeError on failure, leaving the file as it was.
 void replaceShared(const std::filesystem::path& file, const MergeWith& merge);
 
 // Keeps a copy of the bytes beside the file under a name no file has yet
