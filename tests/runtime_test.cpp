@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <thread>
@@ -462,6 +464,27 @@ TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
         damaged.replace(at, bytes, v.substr(0, bytes));
         EXPECT_FALSE(load(damaged)) << "damage at " << at;
     }
+}
+
+// Another program's save that lands while this one merges is merged in: the merge runs
+// again on the file as it now stands, and only then is anything put in place.
+TEST(SharedReplace, MergesAgainWhenTheFileIsReplacedWhileItIsMerged) {
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "HITLISTE.DAT";
+    dir.write("HITLISTE.DAT", "first");
+    std::vector<std::string> seen;
+    replaceShared(file, [&](const fs::path* found) {
+        std::ifstream in(*found, std::ios::binary);
+        seen.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (seen.size() == 1) {
+            dir.write("other.tmp", "theirs");
+            fs::rename(dir.path() / "other.tmp", file);
+        }
+        return seen.back() + "+mine";
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "theirs"}));
+    EXPECT_EQ(dir.read("HITLISTE.DAT"), "theirs+mine");
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"});
 }
 
 // A save waits while another game in the folder saves, and takes its turn after it; a lock
