@@ -6,9 +6,13 @@
 // included).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <fstream>
 
+#include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
 #include "platform/runtime.h"
@@ -112,5 +116,24 @@ void BM_FirstOkWithA64MibFieldThenTheNextStart(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 BENCHMARK(BM_FirstOkWithA64MibFieldThenTheNextStart)->Unit(benchmark::kMillisecond);
+
+// "Lukk" saving the lists, with the folder free and with its lock held for good by another
+// program (a game that hangs in its save): the window must not wait much longer than the
+// save itself either way. The argument says whether the lock is held.
+void BM_SaveWithTheFolderLockFreeOrHeldForGood(benchmark::State& state) {
+    testing_support::FakeServices services;
+    services.dir.write("HITLISTE.DAT", "");
+    game::Program program(services, texts::Edition::Norwegian);
+    program.run();
+    program.typeText(program.Start().Spiller_A, "Kari");
+    program.click(program.Start().Command1);
+    // Held as another program holds it: through a descriptor of its own.
+    const int held = state.range(0) ? ::open(services.dir.path().c_str(), O_RDONLY | O_DIRECTORY) : -1;
+    if (state.range(0) && (held < 0 || ::flock(held, LOCK_EX) != 0)) state.SkipWithError("could not hold the lock");
+    for (auto _ : state) program.HitListe().Command1.setValue(true);
+    if (held >= 0) ::close(held);
+    if (!services.messages.empty()) state.SkipWithError("the save told of something");
+}
+BENCHMARK(BM_SaveWithTheFolderLockFreeOrHeldForGood)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,14 +2,13 @@
 // by either edition, and what happens to a file that is missing, short or unwritable.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
 
 #include "highscores/lists.h"
+#include "support/child_process.h"
 #include "support/highscore_support.h"
 
 using namespace testing_support;
@@ -589,7 +588,7 @@ std::string startBesideAnUnusableBackup(const fs::path& folder, const std::strin
 }
 
 // As a normal user. The suite may run as root, who can read every file: then the case runs
-// in a child that has become the user "nobody" in a folder of its own.
+// in a child that has become another user, in a folder of that user's.
 TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver) {
     const std::string damaged = sampleWith("\"412\"", "\"412\"0");
     for (bool dangling : {false, true}) {
@@ -606,28 +605,110 @@ TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver)
         }
         if (::geteuid() != 0) {
             EXPECT_EQ(startBesideAnUnusableBackup(dir.path(), damaged), "");
-            continue;
+        } else {
+            const auto user = otherUser();
+            ASSERT_TRUE(user) << "root, and no other user to become";
+            ASSERT_EQ(::chown(dir.path().c_str(), user->uid, user->gid), 0);
+            ASSERT_EQ(::chown((dir.path() / "HITLISTE.DAT").c_str(), user->uid, user->gid), 0);
+            EXPECT_EQ(runInChild([&] { return startBesideAnUnusableBackup(dir.path(), damaged); }, user), "");
         }
-        constexpr uid_t Nobody = 65534;
-        ASSERT_EQ(::chown(dir.path().c_str(), Nobody, Nobody), 0);
-        ASSERT_EQ(::chown((dir.path() / "HITLISTE.DAT").c_str(), Nobody, Nobody), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int code = 2;
-            if (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0) {
-                const std::string failure = startBesideAnUnusableBackup(dir.path(), damaged);
-                if (!failure.empty()) std::fprintf(stderr, "as nobody: %s\n", failure.c_str());
-                code = failure.empty() ? 0 : 1;
-            }
-            std::fflush(stderr);
-            ::_exit(code);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the case failed as nobody (see above), 2: could not become nobody";
         EXPECT_EQ(fs::symlink_status(bak).type(), dangling ? fs::file_type::symlink : fs::file_type::regular);
+    }
+}
+
+// A save by root in a player's folder leaves the file the player's, with its mode, so that
+// the player's own next save goes through.
+TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can save in another user's folder and give the file back";
+    const auto user = otherUser();
+    if (!user) GTEST_SKIP() << "no other user to own the folder";
+    TempDir dir;
+    const fs::path file = dir.path() / "HITLISTE.DAT";
+    dir.write("HITLISTE.DAT",
+              recordLine({{field::navn(1), "Eva"}, {field::sum(1), "300"}, {field::Datoen, "12.12.2026"}}));
+    ASSERT_EQ(::chown(dir.path().c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chown(file.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+
+    // Each saves a name into the all-time list, below the rows it found.
+    const auto saveAs = [&](const std::string& name, const std::string& score) -> std::string {
+        InFolder s(dir.path());
+        game::Program p(s, texts::Edition::Norwegian);
+        startGame(p, "Per");
+        auto& h = p.HitListe();
+        std::size_t row = 0;
+        while (row < 10 && !h.navn()[row]->text().empty()) ++row;
+        h.navn()[row]->setText(name);
+        h.sum()[row]->setText(score);
+        p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+        return s.messages.empty() ? "" : s.messages[0].text;
+    };
+    EXPECT_EQ(saveAs("Kari", "250"), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, user->uid);
+    EXPECT_EQ(st.st_gid, user->gid);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    EXPECT_EQ(runInChild([&] { return saveAs("Nils", "200"); }, user), "");
+    const auto fields = fieldsOf(dir.read("HITLISTE.DAT"));
+    ASSERT_EQ(fields.size(), 52u);
+    EXPECT_EQ(fields[std::size_t(field::navn(1) - 1)], "Eva");
+    EXPECT_EQ(fields[std::size_t(field::navn(2) - 1)], "Kari");
+    EXPECT_EQ(fields[std::size_t(field::navn(3) - 1)], "Nils");
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, user->uid);
+}
+
+// A file the game would not read, put in the list file's place while a game ran, is never
+// saved over unseen: the save leaves it as it is and says so, as the start would.
+TEST(HighScoreFileDamaged, AFileTheSaveWouldNotReadIsLeftAsItIsAndTold) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"grown past the limit", [](const fs::path& f) { fs::resize_file(f, plat::MaxFieldFileBytes + 1); },
+         "Filen med listene er altfor stor til å være skrevet av spillet: "},
+        {"a pipe",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+         },
+         ""},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServices s;
+        const fs::path file = s.dir.path() / "HITLISTE.DAT";
+        s.dir.write("HITLISTE.DAT", sampleRecord());
+        game::Program p(s, texts::Edition::Norwegian);
+        startGame(p, "Per");
+        p.HitListe().Navn3.setText("Kari");
+        p.HitListe().Sum3.setText("250");
+        c.make(file);
+        const auto type = fs::symlink_status(file).type();
+        const auto size = type == fs::file_type::regular ? fs::file_size(file) : 0;
+        p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+        EXPECT_TRUE(p.ended());
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_EQ(s.messages[0].text.rfind("Listene kunne ikke lagres i filen " + file.string(), 0), 0u)
+            << s.messages[0].text;
+        EXPECT_NE(s.messages[0].text.find(c.told), std::string::npos) << s.messages[0].text;
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(file), size);
+            EXPECT_EQ(readAll(file).substr(0, sampleRecord().size()), sampleRecord());
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(s.dir.path()), fs::directory_iterator()), 1)
+            << "no backup, no temporary file";
     }
 }
 

@@ -2,9 +2,12 @@
 // last, every entry of both is kept, each list keeping its best ten by the entry rule.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <algorithm>
 #include <memory>
 
 #include "highscores/lists.h"
+#include "support/child_process.h"
 #include "support/highscore_support.h"
 
 using namespace testing_support;
@@ -50,6 +53,8 @@ public:
     }
     void setDay(int day) { services_.clock.day = day; }
     const std::vector<plat::MessageBoxRequest>& messages() const { return services_.messages; }
+    InFolder& services() { return services_; }
+    std::string total() { return program_.VEXLO().Text23.text(); }
 
 private:
     InFolder services_;
@@ -193,6 +198,107 @@ TEST(TwoGamesInOneFolder, TodaysListIsTheLaterDaysWhicheverSavesLast) {
         EXPECT_EQ(fields[field::dagensSum(1) - 1], "325");
         EXPECT_EQ(fields[field::dagensNavn(2) - 1], "");
         EXPECT_EQ(fields[field::Datoen - 1], "12.12.2026");
+    }
+}
+
+// A damaged file met by a save is told of once the file is saved and the folder free: the
+// other game's save, made while the player reads the message, neither waits for it nor is
+// lost.
+TEST(TwoGamesInOneFolder, AnotherGameSavesWhileTheDamageMessageIsOpen) {
+    TempDir folder;
+    folder.write("HITLISTE.DAT", recordLine(storedLists()));
+    Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+    Game nils(folder.path(), texts::Edition::English, "Nils");
+    kari.start();
+    kari.soundOn();
+    nils.start();
+    kari.finishWith(275);
+    nils.finishWith(325);
+    // Damaged after both read it: a name lost its closing quote.
+    std::string damaged = recordLine(storedLists());
+    damaged.erase(damaged.find("A3\"") + 2, 1);
+    folder.write("HITLISTE.DAT", damaged);
+
+    bool folderFree = false;
+    kari.services().whileShown = [&](const plat::MessageBoxRequest&) {
+        folderFree = plat::FolderLock(folder.path(), std::chrono::milliseconds(0)).held();
+        nils.quit();
+    };
+    kari.quit();
+    ASSERT_EQ(kari.messages().size(), 1u);
+    EXPECT_NE(kari.messages()[0].text.find("Filen med listene er skadet"), std::string::npos);
+    EXPECT_TRUE(folderFree) << "the folder was locked while the message was open";
+    EXPECT_TRUE(nils.messages().empty());
+    EXPECT_EQ(folder.read("HITLISTE.DAT"), recordLine(expectedLists()));
+    EXPECT_EQ(folder.read("HITLISTE.DAT.bak"), damaged);
+}
+
+// Games in processes of their own, saving into one folder at the same time, game after
+// game: every entry is kept, whatever stands in the way of the lock. The scores all differ,
+// so each list must end as the best ten of all.
+enum class Lock { Free, OldLockFileALink, OldLockFileUnreadable, HeldForGood };
+
+std::string playGames(const fs::path& folder, int process, int processes, int games) {
+    for (int k = 0; k < games; ++k) {
+        const int score = 100 + (k * processes + process) * 37 % 211;
+        Game game(folder, process % 2 ? texts::Edition::English : texts::Edition::Norwegian,
+                  "P" + std::to_string(process) + "G" + std::to_string(k));
+        game.start();
+        game.finishWith(score);
+        if (game.total() != std::to_string(score)) return "the game's total is " + game.total();
+        game.quit();
+        if (!game.messages().empty()) return "told: " + game.messages()[0].text;
+    }
+    return "";
+}
+
+TEST(GamesInProcessesOfTheirOwn, SavingAtOnceLoseNoEntryWhateverBecameOfTheLock) {
+    constexpr int Processes = 3, Games = 20;
+    for (Lock lock : {Lock::Free, Lock::OldLockFileALink, Lock::OldLockFileUnreadable, Lock::HeldForGood}) {
+        SCOPED_TRACE(testing::Message() << "lock case " << int(lock));
+        TempDir folder;
+        folder.write("HITLISTE.DAT", recordLine({{field::Datoen, "12.12.2026"}}));
+        const fs::path oldLock = folder.path() / "HITLISTE.DAT.lock";
+        if (lock == Lock::OldLockFileALink) fs::create_symlink("gone/lock", oldLock);
+        if (lock == Lock::OldLockFileUnreadable) {
+            folder.write("HITLISTE.DAT.lock", "");
+            ASSERT_EQ(::chmod(oldLock.c_str(), 0), 0);
+        }
+        std::optional<LockHolder> holder;
+        if (lock == Lock::HeldForGood) {
+            holder.emplace(folder.path());
+            ASSERT_TRUE(holder->holding());
+        }
+        std::vector<std::unique_ptr<ChildProcess>> children;
+        for (int p = 0; p < Processes; ++p)
+            children.push_back(
+                std::make_unique<ChildProcess>([&folder, p] { return playGames(folder.path(), p, Processes, Games); }));
+        for (auto& child : children) EXPECT_EQ(child->wait(), "");
+
+        std::vector<std::pair<int, std::string>> entries;
+        for (int p = 0; p < Processes; ++p)
+            for (int k = 0; k < Games; ++k)
+                entries.emplace_back(100 + (k * Processes + p) * 37 % 211,
+                                     "P" + std::to_string(p) + "G" + std::to_string(k));
+        std::sort(entries.rbegin(), entries.rend());
+        const auto fields = fieldsOf(folder.read("HITLISTE.DAT"));
+        ASSERT_EQ(fields.size(), 52u);
+        int lost = 0;
+        for (int row = 1; row <= 10; ++row) {
+            const auto& [score, name] = entries[std::size_t(row - 1)];
+            lost += fields[std::size_t(field::navn(row) - 1)] != name;
+            EXPECT_EQ(fields[std::size_t(field::sum(row) - 1)], std::to_string(score)) << "all-time row " << row;
+            EXPECT_EQ(fields[std::size_t(field::dagensNavn(row) - 1)], name) << "today's row " << row;
+            EXPECT_EQ(fields[std::size_t(field::dagensSum(row) - 1)], std::to_string(score)) << "today's row " << row;
+        }
+        EXPECT_EQ(lost, 0);
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(folder.path())) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        // A link of the player's is left alone; nothing else of a lock or a save stays.
+        std::vector<std::string> expectedLeft{"HITLISTE.DAT"};
+        if (lock == Lock::OldLockFileALink) expectedLeft.push_back("HITLISTE.DAT.lock");
+        EXPECT_EQ(left, expectedLeft) << "no lock file, no temporary file";
     }
 }
 

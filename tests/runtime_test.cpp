@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <thread>
@@ -473,21 +475,43 @@ TEST(IconFile, DamagedOrForeignFilesGiveNoPicture) {
     }
 }
 
-// A save waits while another game in the folder saves, and takes its turn after it.
-TEST(FileLock, ASecondLockWaitsForTheFirst) {
+// Another program's save that lands while this one merges is merged in: the merge runs
+// again on the file as it now stands, and only then is anything put in place.
+TEST(SharedReplace, MergesAgainWhenTheFileIsReplacedWhileItIsMerged) {
     testing_support::TempDir dir;
     const fs::path file = dir.path() / "HITLISTE.DAT";
-    auto first = std::make_unique<FileLock>(file);
+    dir.write("HITLISTE.DAT", "first");
+    std::vector<std::string> seen;
+    replaceShared(file, [&](const fs::path* found) {
+        std::ifstream in(*found, std::ios::binary);
+        seen.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (seen.size() == 1) {
+            dir.write("other.tmp", "theirs");
+            fs::rename(dir.path() / "other.tmp", file);
+        }
+        return seen.back() + "+mine";
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "theirs"}));
+    EXPECT_EQ(dir.read("HITLISTE.DAT"), "theirs+mine");
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"});
+}
+
+// A save waits while another game in the folder saves, and takes its turn after it; a lock
+// held for good is given up after the wait. The folder itself is locked: nothing is left.
+TEST(FolderLock, ASecondLockWaitsForTheFirstAndGivesUpOnOneHeldForGood) {
+    testing_support::TempDir dir;
+    auto first = std::make_unique<FolderLock>(dir.path());
     ASSERT_TRUE(first->held());
+    EXPECT_FALSE(FolderLock(dir.path(), std::chrono::milliseconds(20)).held());
     std::atomic<bool> released{false};
     std::thread other([&] {
-        FileLock second(file);
+        FolderLock second(dir.path(), std::chrono::seconds(30));
         EXPECT_TRUE(second.held());
         EXPECT_TRUE(released.load()) << "the second lock came while the first was held";
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     released = true;
     first.reset();
     other.join();
-    EXPECT_TRUE(fs::exists(dir.path() / "HITLISTE.DAT.lock")) << "beside the file, which a save replaces";
+    EXPECT_TRUE(entriesOf(dir.path()).empty());
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "game/shutdown.h"
 #include "support/highscore_support.h"
@@ -122,7 +125,7 @@ TEST_F(Startup, TheStoredSoundSettingPicksTheToolbarsPressedButton) {
 
 // Every way out. A new player has no high-score file, so whether the run saved its lists
 // is whether the file exists afterwards.
-TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
+TEST(ProgramEnds, EachWayOutSavesTheListsOnceAGameWasShown) {
     using Step = std::function<void(game::Program&)>;
     auto launch = [](game::Program& p) { p.run(); };
     auto okAs = [](const std::string& name) {
@@ -157,10 +160,22 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
          true,
          true,
          pop},
-        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, true, pop},
+        // Before the first game the lists hold nothing of the run: leaving writes nothing.
+        {"the dialog's close box after a failed name check", {launch, okAs(""), closeStart}, true, false, pop},
         {"the dialog's close box before the first OK", {launch, closeStart}, true, false, none},
-        {"Avbryt before the first OK", {launch, cancel}, true, true, none},
-        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, true, none},
+        {"Avbryt before the first OK", {launch, cancel}, true, false, none},
+        {"Avbryt after a failed name check", {launch, okAs(""), cancel}, true, false, none},
+        // After a game the run's lists are kept, whichever way the player leaves.
+        {"the dialog's close box after a game and a failed name check",
+         {launch, okAs("Ola"), toolbar("NyttSpill"), okAs(""), closeStart},
+         true,
+         true,
+         pop},
+        {"Avbryt after a game and a failed name check",
+         {launch, okAs("Ola"), toolbar("NyttSpill"), okAs(""), cancel},
+         true,
+         true,
+         none},
         {"Avbryt over the game", {launch, okAs("Ola"), toolbar("NyttSpill"), cancel}, false, false, none},
         {"Avslutt with the list and the about window open",
          {launch, okAs("Ola"), toolbar("Liste"), toolbar("Om"), toolbar("Avslutt")},
@@ -186,6 +201,40 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceTheyWereLoaded) {
         // Only the name check may have spoken: nothing failed on the way.
         for (const auto& m : s.messages) EXPECT_NE(m.icon, plat::MsgIcon::Critical) << c.way << ": " << m.text;
     }
+}
+
+// The first start's "Avbryt" reads the lists and ends: the folder holds exactly what it
+// held, whether the list date was empty (the load fills in today's) or yesterday's (the
+// new-day check empties today's list).
+TEST(FirstStartCancelled, LeavesTheFolderAsItWas) {
+    auto filesIn = [](const std::filesystem::path& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return files;
+    };
+    const std::optional<std::string> stored[] = {
+        std::nullopt,
+        recordLine({{field::navn(1), "Eva"}, {field::sum(1), "250"}, {field::Datoen, ""}}),
+        recordLine({{field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "250"}, {field::Datoen, "11.12.2026"}}),
+    };
+    for (const auto& file : stored)
+        for (bool nameRefusedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (file ? *file : "no file") << (nameRefusedFirst ? ", a name refused" : ""));
+            FakeServices s;
+            if (file) s.dir.write("HITLISTE.DAT", *file);
+            const auto before = filesIn(s.dir.path());
+            game::Program p(s, texts::Edition::Norwegian);
+            p.run();
+            if (nameRefusedFirst) p.click(p.Start().Command1);
+            p.click(p.Start().Command2);
+            EXPECT_TRUE(p.ended());
+            EXPECT_TRUE(p.hitListeExists()) << "the lists were read";
+            EXPECT_EQ(filesIn(s.dir.path()), before);
+        }
 }
 
 TEST_F(Startup, TheDialogsCloseBoxBeforeTheFirstOkNeitherReadsNorCreatesAnything) {

@@ -51,6 +51,9 @@ public:
     void Spiller_C_KeyPress(int& keyAscii);
     void Spiller_D_KeyPress(int& keyAscii);
     void Form_Unload(int& cancel) override;
+    // Whether a game has been shown in this run: before that the lists hold nothing of the
+    // run, and leaving writes nothing.
+    bool gameShown() const { return gameShown_; }
 
 private:
     void layout();
@@ -62,6 +65,7 @@ private:
     void enterPressed(int keyAscii, plat::TextBox* next);
 
     texts::Edition edition_;
+    bool gameShown_ = false;
 };
 
 }  // namespace forms

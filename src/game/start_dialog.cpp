@@ -38,13 +38,18 @@ void StartForm::Command1_Click() {
     program().HitListe().Datoen.setText(game::todayText(program()));
     vexlo.Text30.setToolTipText("");
     vexlo.IstedenforCommand26();
+    if (vexlo.visible()) gameShown_ = true;
 }
 
-// Cancel: before any game is shown there is nothing to go back to, so the program ends,
-// keeping the lists of the games played in this run; over a running game the dialog just
-// steps aside.
+// Cancel: while no game is shown there is nothing to go back to, so the program ends,
+// keeping the lists of the games played in this run; before the first game it writes
+// nothing, as the player asked for nothing. Over a running game the dialog just steps
+// aside.
 void StartForm::Command2_Click() {
-    if (!program().VEXLO().visible()) game::quit(program());
+    if (!program().VEXLO().visible()) {
+        if (gameShown_) game::quit(program());
+        program().end();
+    }
     hide();
 }
 

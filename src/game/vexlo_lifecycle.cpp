@@ -23,11 +23,11 @@ void applySoundSetting(VexloForm& v) {
 }
 
 // "Lukk" on the high-score window saves, then the window goes: both ways out of the main
-// window keep the run's lists and sound setting.
-void closeHighScores(game::Program& program) {
+// window keep the run's lists and sound setting, once a game has been shown.
+void closeHighScores(game::Program& program, bool save) {
     if (!program.hitListeExists()) return;
     HitListeForm& h = program.HitListe();
-    h.Command1.setValue(true);
+    if (save) h.Command1.setValue(true);
     h.hide();
     program.unload(h);
 }
@@ -66,10 +66,10 @@ void VexloForm::Form_Load() {
 // ends with the last.
 void VexloForm::Form_Unload(int& /*cancel*/) {
     if (visible()) {
-        closeHighScores(program());
+        closeHighScores(program(), true);
         program().end();
     }
-    closeHighScores(program());
+    closeHighScores(program(), program().startExists() && program().Start().gameShown());
     if (program().startExists()) program().unload(program().Start());
 }
 

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -46,11 +48,12 @@ FileRecord readRecord(game::Program& program, const std::filesystem::path& path)
 }
 
 // A damaged file is kept beside itself before the game goes on with what could be placed,
-// as the next save replaces it; the player is told, with both names. A save that meets
-// the damage this game has already told of (and kept) says nothing more. Throws when no
-// copy could be kept.
+// as the next save replaces it; the player is told, with both names, at once or, where
+// `later` is given, once the save is done. A save that meets the damage this game has
+// already told of (and kept) says nothing more. Throws when no copy could be kept.
 enum class Tell { Always, WhenNew };
-void keepDamaged(game::Program& program, const std::filesystem::path& path, const FileRecord& record, Tell tell) {
+void keepDamaged(game::Program& program, const std::filesystem::path& path, const FileRecord& record, Tell tell,
+                 std::vector<std::string>* later = nullptr) {
     const auto& t = texts::hitListeTexts(program.edition());
     std::filesystem::path backup;
     bool alreadyKept = false;
@@ -61,9 +64,56 @@ void keepDamaged(game::Program& program, const std::filesystem::path& path, cons
                                  t.damagedNoBackup + path.string() + "\n" + e.what() + t.damagedNoBackupTail);
     }
     if (alreadyKept && tell == Tell::WhenNew) return;
-    program.msgBox(t.damagedLead + path.string() + t.damagedBackup + backup.string() + t.damagedTail,
-                   plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+    std::string message = t.damagedLead + path.string() + t.damagedBackup + backup.string() + t.damagedTail;
+    if (later)
+        later->push_back(std::move(message));
+    else
+        program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
 }
+
+// The file as this game last read or saved it, while it knows it whole.
+const Record* knownRecord(forms::HitListeForm& h) {
+    return h.knownRecord.size() == FieldCount ? &h.knownRecord : nullptr;
+}
+void rememberRecord(forms::HitListeForm& h, Record record) { h.knownRecord = std::move(record); }
+
+// What one save writes: this game's own changes made in the file as it stands, as often as
+// another game saves in between. Messages wait in `toTell` until the folder is free again:
+// another game must be able to save while the player reads them.
+class Save {
+public:
+    Save(forms::HitListeForm& h, std::filesystem::path path) : h_(h), program_(h.program()), path_(std::move(path)) {
+        for (auto* b : recordBoxes(h)) ours_.push_back(b->text());
+    }
+
+    // A file the game would not read is never replaced unseen: the save is refused, and
+    // the file left as it is, as the start leaves it.
+    std::string merge(const std::filesystem::path* found) {
+        Record fields = ours_;
+        if (found) {
+            const auto& t = texts::hitListeTexts(program_.edition());
+            auto now = readRecord(program_, *found);
+            using Status = plat::FieldFile::Status;
+            if (now.status == Status::TooLarge)
+                throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path_.string());
+            if (now.status != Status::Read)
+                throw plat::RuntimeError(plat::err::PathFileAccess,
+                                         std::strerror(EACCES) + (" (" + path_.string() + ")"));
+            if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
+            if (const Record* known = knownRecord(h_)) fields = mergeRecords(program_, *known, ours_, now.fields);
+        }
+        return plat::fieldsLine(fields);
+    }
+
+    const Record& ours() const { return ours_; }
+    std::vector<std::string> toTell;
+
+private:
+    forms::HitListeForm& h_;
+    game::Program& program_;
+    std::filesystem::path path_;
+    Record ours_;
+};
 
 }  // namespace
 
@@ -109,40 +159,33 @@ void readHighScoreFile(forms::HitListeForm& h) {
 }
 
 // Another game in the same folder (either edition) may have saved since this one read the
-// file. Under a lock that every save takes, the file is read again and this game's own
-// changes are made in it, so that whichever game ends last, every entry of both is kept.
-// A file that cannot be read again (gone, or no longer a file of ours) gets this game's
-// lists as they are, as the first save into an empty folder does.
+// file. Under the folder's lock that every save takes, the file is read again and this
+// game's own changes are made in it, so that whichever game ends last, every entry of both
+// is kept; a save another game makes while this one runs is merged in as well, lock or no
+// lock. The player is told of anything only once the file is in place and the folder free.
 bool writeHighScoreFile(forms::HitListeForm& h) {
     auto& program = h.program();
-    Record ours;
-    for (auto* b : recordBoxes(h)) ours.push_back(b->text());
     // The file the next read will find, so that two names differing only in case can
     // never split the lists between them; a new file takes the written spelling.
     const auto dir = program.services().currentDirectory();
     auto path = plat::resolveFile(dir, ReadName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) path = plat::resolveFile(dir, WriteName);
+    Save save(h, path);
+    std::optional<std::string> failure;
     try {
-        plat::FileLock lock(path);
-        Record fields = ours;
-        if (std::filesystem::is_regular_file(path, ec)) {
-            auto now = readRecord(program, path);
-            if (now.status == plat::FieldFile::Status::Read) {
-                if (now.damaged) keepDamaged(program, path, now, Tell::WhenNew);
-                if (h.knownRecord.size() == FieldCount) fields = mergeRecords(program, h.knownRecord, ours, now.fields);
-            }
-        }
-        plat::writeFieldsLine(path, fields);
-        h.knownRecord = std::move(ours);
-        return true;
+        plat::replaceShared(path, [&](const std::filesystem::path* found) { return save.merge(found); });
+        rememberRecord(h, save.ours());
     } catch (const plat::RuntimeError& e) {
-        const auto& t = texts::hitListeTexts(program.edition());
-        program.msgBox(std::string(t.saveFailedLead) + path.string() + ".\n\n" + t.saveFailedReason + e.what() +
-                           "\n\n" + t.saveFailedTail,
-                       plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
-        return false;
+        failure = e.what();
     }
+    for (const auto& message : save.toTell) program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+    if (!failure) return true;
+    const auto& t = texts::hitListeTexts(program.edition());
+    program.msgBox(std::string(t.saveFailedLead) + path.string() + ".\n\n" + t.saveFailedReason + *failure + "\n\n" +
+                       t.saveFailedTail,
+                   plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+    return false;
 }
 
 }  // namespace highscores

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "safe_write.h"
 #include "services.h"
 
 namespace plat {
@@ -103,37 +104,14 @@ struct FieldFile {
 FieldFile readFields(const std::filesystem::path& file, std::size_t count);
 // The same for bytes already in memory (the file reader's core, also run by the fuzzer).
 FieldFile parseFields(std::string_view bytes, std::size_t count);
+// One line of double-quoted, comma-separated texts ended by CR LF, a quote in a text
+// doubled.
+std::string fieldsLine(const std::vector<std::string>& fields);
 // Sequential output: writes the fields as one line of double-quoted, comma-separated
 // texts ended by CR LF, replacing the file atomically (through a symbolic link, the
 // file it points at). Throws RuntimeError on failure, leaving any old file as it was.
 void writeFieldsLine(const std::filesystem::path& file, const std::vector<std::string>& fields);
 // Splits quoted, comma-separated fields, at most `count` of them, without decoding.
 std::vector<std::string> splitFields(std::string_view text, std::size_t count = SIZE_MAX);
-// Keeps a copy of the bytes beside the file under a name no file has yet
-// ("NAME.bak", "NAME.bak2", ...) and returns that name; never replaces an existing file.
-// A backup that already holds exactly these bytes is the copy: `alreadyKept` says so.
-// Throws RuntimeError when no copy could be written.
-std::filesystem::path keepBackup(const std::filesystem::path& file, std::string_view bytes,
-                                 bool* alreadyKept = nullptr);
-// An exclusive lock on a file that other games in the folder may save at the same time,
-// held until the object goes: a lock file beside it (NAME.lock), since the save's rename
-// gives the file itself a new inode. Waits at most a few seconds for another game's save;
-// where no lock can be had (a read-only folder, a game that hangs in its save) the save
-// goes on without it rather than hang.
-class FileLock {
-public:
-    explicit FileLock(const std::filesystem::path& file);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-// Removes the temporary files a save of this file left behind when the program that
-// made them died before the rename.
-void removeStaleTempFiles(const std::filesystem::path& file);
 
 }  // namespace plat

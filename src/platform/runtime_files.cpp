@@ -1,12 +1,10 @@
 // Files of quoted, comma-separated fields, and finding a file whose name was written in
 // another case, as the platform the game was made for never told the two apart.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "runtime.h"
@@ -123,111 +121,6 @@ bool cutToLetters(std::string& text, std::size_t letters) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-[[noreturn]] void failToWrite(const fs::path& file, int error) {
-    throw RuntimeError(err::PathFileAccess, std::string(std::strerror(error)) + " (" + file.string() + ")");
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
-// Where a write of the file goes: through symbolic links to the file they point at,
-// whether or not that file exists yet, so that a player's link stays a link.
-fs::path writeTarget(const fs::path& file) {
-    fs::path target = file;
-    std::error_code ec;
-    for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
-        if (hops == 40) failToWrite(file, ELOOP);
-        const fs::path next = fs::read_symlink(target, ec);
-        if (ec) failToWrite(file, ec.value());
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return target;
-}
-
-fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
-
-// The rename is only lasting once the folder that holds the name is on disk as well.
-// The file is already in place when this runs, so a folder that cannot be synced (some
-// file systems refuse) does not make the save a failure.
-void syncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
-constexpr std::string_view TempSuffix = ".tmp";
-
-fs::path tempName(const fs::path& target, int attempt) {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
-    // added to a temporary string.
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(attempt);
-    name += TempSuffix;
-    return folderOf(target) / name;
-}
-
-// The process id in a temporary file's name of the given file (any case), or 0 when the
-// name is not one of ours.
-pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
-    if (!entry.starts_with('.') || !entry.ends_with(TempSuffix)) return 0;
-    entry.remove_prefix(1);
-    entry.remove_suffix(TempSuffix.size());
-    if (entry.size() <= fileName.size() + 1 || !equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) ||
-        entry[fileName.size()] != '.')
-        return 0;
-    entry.remove_prefix(fileName.size() + 1);
-    const auto dash = entry.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return 0;
-    const auto digits = [](std::string_view d) {
-        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(entry.substr(0, dash)) || !digits(entry.substr(dash + 1))) return 0;
-    return pid_t(std::stol(std::string(entry.substr(0, dash))));
-}
-
-// Writes the bytes beside the file and renames them over it, so that a failure at any
-// point leaves the old file as it was instead of an emptied one.
-void replaceFile(const fs::path& file, std::string_view bytes) {
-    const fs::path target = writeTarget(file);
-
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) failToWrite(file, EISDIR);
-    // A file its owner made read-only stays as it is.
-    if (exists && ::access(target.c_str(), W_OK) != 0) failToWrite(file, errno);
-
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temp = tempName(target, attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 99)) failToWrite(file, errno);
-    }
-
-    int error = 0;
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-    if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (error) {
-        ::unlink(temp.c_str());
-        failToWrite(file, error);
-    }
-    syncFolder(folderOf(target));
-}
 
 // The most bytes of one field that are kept: MaxTextChars letters of up to four bytes.
 constexpr std::size_t MaxFieldBytes = MaxTextChars * 4;
@@ -365,28 +258,6 @@ FieldFile::Status readBounded(const fs::path& file, std::string& bytes) {
     return status;
 }
 
-// Whether a regular file holds these bytes and nothing else. Compared piece by piece, so
-// that a large backup is never held in memory beside the file it copies.
-bool holdsExactly(const fs::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) == bytes.size();
-    std::string piece(std::size_t(1) << 20, '\0');
-    while (same) {
-        const ssize_t r = ::read(fd, piece.data(), piece.size());
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) {
-            same = r == 0 && bytes.empty();
-            break;
-        }
-        same = bytes.substr(0, std::size_t(r)) == std::string_view(piece.data(), std::size_t(r));
-        bytes.remove_prefix(std::min(bytes.size(), std::size_t(r)));
-    }
-    ::close(fd);
-    return same;
-}
-
 }  // namespace
 
 fs::path resolveFile(const fs::path& dir, const std::string& name) {
@@ -440,83 +311,7 @@ FieldFile readFields(const fs::path& file, std::size_t count) {
     return result;
 }
 
-fs::path keepBackup(const fs::path& file, std::string_view bytes, bool* alreadyKept) {
-    if (alreadyKept) *alreadyKept = false;
-    for (int k = 1; k <= 999; ++k) {
-        fs::path backup = file;
-        backup += k == 1 ? std::string(".bak") : ".bak" + std::to_string(k);
-        const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        // Taken at once: looking into an existing backup sets errno again, and a backup the
-        // player cannot read (another user's, a dangling link) only means the next name.
-        const int openError = fd < 0 ? errno : 0;
-        if (openError == EEXIST) {
-            // A file left damaged is met again at the next start: its copy is kept once.
-            if (holdsExactly(backup, bytes)) {
-                if (alreadyKept) *alreadyKept = true;
-                return backup;
-            }
-            continue;
-        }
-        if (fd < 0) failToWrite(backup, openError);
-        int error = 0;
-        if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-        if (::close(fd) != 0 && !error) error = errno;
-        if (error) {
-            ::unlink(backup.c_str());
-            failToWrite(backup, error);
-        }
-        syncFolder(folderOf(backup));
-        return backup;
-    }
-    failToWrite(file.string() + ".bak", EEXIST);
-}
-
-FileLock::FileLock(const fs::path& file) {
-    fs::path lockFile;
-    try {
-        lockFile = writeTarget(file);
-    } catch (const RuntimeError&) {
-        return;  // a link loop: the save will tell of it
-    }
-    lockFile += ".lock";
-    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    // Another user's lock file may be one this user can only read; a lock needs no more.
-    if (fd_ < 0) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd_ < 0) return;
-    // A save takes milliseconds: a lock held far longer belongs to a game that hangs.
-    for (int tries = 0; tries < 500; ++tries) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno != EWOULDBLOCK && errno != EINTR) break;
-        ::usleep(10000);
-    }
-    ::close(fd_);
-    fd_ = -1;
-}
-
-FileLock::~FileLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-}
-
-void removeStaleTempFiles(const fs::path& file) {
-    std::error_code ec;
-    fs::path target;
-    try {
-        target = writeTarget(file);
-    } catch (const RuntimeError&) {
-        return;  // a link loop: the save will tell of it
-    }
-    const std::string name = target.filename().string();
-    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t owner = tempFileOwner(it->path().filename().string(), name);
-        // A game still running may be in the middle of its own save.
-        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
-    }
-}
-
-void writeFieldsLine(const fs::path& file, const std::vector<std::string>& fields) {
+std::string fieldsLine(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (k) line += ',';
@@ -528,7 +323,12 @@ void writeFieldsLine(const fs::path& file, const std::vector<std::string>& field
         line += '"';
     }
     line += "\r\n";
-    replaceFile(file, line);
+    return line;
+}
+
+void writeFieldsLine(const fs::path& file, const std::vector<std::string>& fields) {
+    const std::string line = fieldsLine(fields);
+    replaceShared(file, [&](const fs::path*) { return line; });
 }
 
 }  // namespace plat

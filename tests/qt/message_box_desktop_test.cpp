@@ -26,7 +26,7 @@
 #include <sstream>
 
 #include "platform/qt/qt_services.h"
-#include "support/child_process.h"
+#include "support/run_self.h"
 #include "support/qt_app.h"
 
 using namespace testing_support;

@@ -25,5 +25,6 @@ TEST(ProgramEnd, CancelBeforeAnyGameLeavesTheEventLoop) {
     guard.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(program.ended());
-    EXPECT_TRUE(services.dir.exists("HITLISTE.DAT"));
+    EXPECT_TRUE(program.hitListeExists()) << "the lists were read";
+    EXPECT_FALSE(services.dir.exists("HITLISTE.DAT")) << "and nothing was written";
 }

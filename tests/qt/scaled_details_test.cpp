@@ -19,7 +19,7 @@
 
 #include "platform/qt/qt_view.h"
 #include "platform/qt/scale.h"
-#include "support/child_process.h"
+#include "support/run_self.h"
 #include "support/highscore_support.h"
 #include "support/qt_app.h"
 

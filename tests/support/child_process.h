@@ -1,32 +1,60 @@
 #pragma once
-// Runs this very test program again with some environment of its own (a scale, a desktop)
-// and one test: Qt takes such settings once, when its application starts. The child's
-// output comes back whole; the child has ended when this returns.
-#include <unistd.h>
+// Tests that need another process: another user, or other games saving at the same time.
+// A child runs one function and ends with _exit on every path (an exception, a failed
+// check, a hang cut by an alarm), so it never goes on to run the rest of the suite, and
+// the parent never leaves one behind.
+#include <sys/types.h>
 
-#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace testing_support {
 
-struct ChildRun {
-    int status = -1;
-    std::string output;
-    // Whether the child ran the one test it was given and passed it.
-    bool passed() const { return status == 0 && output.find("[  PASSED  ] 1 test") != std::string::npos; }
+// A user the child becomes: its ids, all other groups dropped.
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+// "nobody", or another user than this process's, when one exists that a root process can
+// become; nothing otherwise.
+std::optional<User> otherUser();
+
+class ChildProcess {
+public:
+    // `body` returns what went wrong, or "" when all went well.
+    explicit ChildProcess(const std::function<std::string()>& body, std::optional<User> as = std::nullopt);
+    ~ChildProcess();  // kills the child if it still runs
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    // Waits for the child's end and returns what it reported, or why it ended otherwise.
+    std::string wait();
+
+private:
+    pid_t pid_ = -1;
+    int report_ = -1;
 };
 
-// `environment` is a list of NAME=value words for env(1), `-u NAME` among them to unset one.
-inline ChildRun runSelf(const std::string& environment, const std::string& filter) {
-    const std::string command =
-        "env " + environment + " /proc/" + std::to_string(getpid()) + "/exe --gtest_filter=" + filter + " 2>&1";
-    ChildRun run;
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, child)) run.output.append(buffer, n);
-    run.status = pclose(child);
-    return run;
+// Runs `body` in a child and returns what it reported.
+inline std::string runInChild(const std::function<std::string()>& body, std::optional<User> as = std::nullopt) {
+    return ChildProcess(body, as).wait();
 }
+
+// Another process holding a folder's lock, as a game that hangs in its save would, until
+// the object goes.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& folder);
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    bool holding() const { return holding_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool holding_ = false;
+};
 
 }  // namespace testing_support

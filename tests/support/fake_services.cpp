@@ -31,6 +31,7 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+    if (path_.empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
@@ -63,6 +64,7 @@ double FakeServices::random() {
 
 plat::MsgResult FakeServices::messageBox(const plat::MessageBoxRequest& request) {
     messages.push_back(request);
+    if (whileShown) whileShown(request);
     if (!answers.empty()) {
         auto a = answers.front();
         answers.pop_front();

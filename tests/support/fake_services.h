@@ -4,6 +4,7 @@
 // temporary current directory.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ private:
 class TempDir {
 public:
     TempDir();
+    // No folder at all: for services handed a folder of someone else's, which may be a
+    // process that cannot create one (a child that became another user).
+    struct None {};
+    explicit TempDir(None) {}
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -62,6 +67,8 @@ public:
     // default button.
     std::deque<plat::MsgResult> answers;
     std::vector<plat::MessageBoxRequest> messages;
+    // Runs while a message box is open, before it is answered.
+    std::function<void(const plat::MessageBoxRequest&)> whileShown;
     RecordingSound recorder;
     TempDir dir;
 
@@ -78,6 +85,9 @@ public:
     // Makes Rnd give a die value 1..6 as the game draws it (Int(6 * r) + 1).
     void queueDice(std::initializer_list<int> faces);
 
+protected:
+    explicit FakeServices(TempDir::None none) : dir(none) {}
+
 private:
     std::uint64_t ticks_ = 1000;
     std::uint64_t state_ = 12345;
@@ -87,7 +97,7 @@ private:
 // share, in place of a temporary one of their own.
 class InFolder : public FakeServices {
 public:
-    explicit InFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit InFolder(std::filesystem::path folder) : FakeServices(TempDir::None{}), folder_(std::move(folder)) {}
     std::filesystem::path currentDirectory() override { return folder_; }
 
 private:
