@@ -26,8 +26,8 @@
 #include <sstream>
 
 #include "platform/qt/qt_services.h"
-#include "support/run_self.h"
 #include "support/qt_app.h"
+#include "support/run_self.h"
 
 using namespace testing_support;
 

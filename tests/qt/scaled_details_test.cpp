@@ -19,9 +19,9 @@
 
 #include "platform/qt/qt_view.h"
 #include "platform/qt/scale.h"
-#include "support/run_self.h"
 #include "support/highscore_support.h"
 #include "support/qt_app.h"
+#include "support/run_self.h"
 
 using namespace testing_support;
 
