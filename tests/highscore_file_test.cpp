@@ -637,7 +637,8 @@ namespace {
 
 // The all-time dates are only shown: dates written under another short-date format (the
 // machine's locale changed, or the other player's) are no damage, whichever the formats.
-TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreKeptAsTheyAre) {
+// One that reads as a day is shown in the form in use; one that does not, as it stands.
+TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
     const std::string patterns[] = {"%d.%m.%Y", "%m/%d/%Y", "%d/%m/%Y", "%Y-%m-%d", "%d/%m/%y", "%Y. %m. %d."};
     for (const auto& written : patterns)
         for (const auto& reading : patterns) {
@@ -658,7 +659,8 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreKeptAsTheyAre) {
             startGame(p, "Per");
             EXPECT_TRUE(s.messages.empty()) << s.messages[0].text;
             auto& h = p.HitListe();
-            EXPECT_EQ(h.Tid2.text(), entered);
+            const auto day = plat::parseDate(entered, reading);
+            EXPECT_EQ(h.Tid2.text(), day ? plat::formatDate(*day, reading) : entered);
             EXPECT_EQ(h.Navn2.text(), "Ola");
             EXPECT_EQ(h.Sum2.text(), "250");
             EXPECT_EQ(h.Lyd.text(), "Lyd");

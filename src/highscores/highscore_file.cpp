@@ -29,19 +29,34 @@ struct FileRecord {
     std::string bytes;  // the damaged file as read, for its backup
 };
 
+DateReader datesOf(game::Program& program) {
+    return [&program](std::string_view text) { return game::dateIn(program, text); };
+}
+
+KnownFile& knownFile(game::Program& program) {
+    if (!program.highScoreFile) program.highScoreFile = std::make_shared<KnownFile>();
+    return *program.highScoreFile;
+}
+
 FileRecord readRecord(game::Program& program, const std::filesystem::path& path) {
     auto read = plat::readFields(path, FieldsRead);
     FileRecord record;
     record.status = read.status;
     if (read.status != plat::FieldFile::Status::Read) return record;
-    auto placed = placeByKind(program, read.fields, read.firstLineFields);
+    // A record stands on one line, and whatever follows it there or below is no part of
+    // it. A line that ends before the 52nd field, with more below, broke the record: its
+    // rest is below. A file that simply ends early was cut short.
+    const bool brokenLine = read.firstLineFields < FieldCount && read.firstLineFields < read.fields.size();
+    if (!brokenLine) read.fields.resize(read.firstLineFields);
+    auto placed = placeByKind(read.fields, brokenLine, datesOf(program));
     record.fields = std::move(placed.fields);
-    record.damaged = read.damaged || placed.moved;
+    record.damaged = brokenLine || read.firstDamagedField < FieldCount || placed.moved;
     if (record.damaged) record.bytes = std::move(read.bytes);
     // A list date that does not read after damage is the damage, not a changed date
     // format: the list takes today's date rather than stopping the game at every start
     // over a file it could mend.
-    if (record.damaged && !game::dateIn(program, record.fields[FieldCount - 1])) record.fields[FieldCount - 1].clear();
+    if (record.damaged && !game::dateIn(program, record.fields[ListDatePlace])) record.fields[ListDatePlace].clear();
+    inCurrentForm(record.fields, program.services().shortDatePattern(), plat::toDate(program.services().now()));
     return record;
 }
 
@@ -69,14 +84,7 @@ void keepDamaged(game::Program& program, const std::filesystem::path& path, cons
 
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
     std::array<plat::TextBox*, 52> boxes{};
-    std::size_t i = 0;
-    for (auto* b : h.tid()) boxes[i++] = b;
-    for (auto* b : h.navn()) boxes[i++] = b;
-    for (auto* b : h.sum()) boxes[i++] = b;
-    boxes[i++] = &h.Lyd;
-    for (auto* b : h.dagensNavn()) boxes[i++] = b;
-    for (auto* b : h.dagensSum()) boxes[i++] = b;
-    boxes[i++] = &h.Datoen;
+    for (std::size_t i = 0; i < FieldCount; ++i) boxes[i] = &(h.*Places[i].box);
     return boxes;
 }
 
@@ -105,7 +113,9 @@ void readHighScoreFile(forms::HitListeForm& h) {
     auto boxes = recordBoxes(h);
     for (std::size_t i = 0; i < FieldCount; ++i) boxes[i]->setText(fields[i]);
     if (h.Datoen.text().empty()) h.Datoen.setText(game::todayText(program));
-    for (auto* b : boxes) h.knownRecord.push_back(b->text());
+    Record known;
+    for (auto* b : boxes) known.push_back(b->text());
+    knownFile(program).record = std::move(known);
 }
 
 // Another game in the same folder (either edition) may have saved since this one read the
@@ -130,11 +140,12 @@ bool writeHighScoreFile(forms::HitListeForm& h) {
             auto now = readRecord(program, path);
             if (now.status == plat::FieldFile::Status::Read) {
                 if (now.damaged) keepDamaged(program, path, now, Tell::WhenNew);
-                if (h.knownRecord.size() == FieldCount) fields = mergeRecords(program, h.knownRecord, ours, now.fields);
+                if (const auto& known = knownFile(program).record)
+                    fields = mergeRecords(*known, ours, now.fields, datesOf(program));
             }
         }
         plat::writeFieldsLine(path, fields);
-        h.knownRecord = std::move(ours);
+        knownFile(program).record = std::move(ours);
         return true;
     } catch (const plat::RuntimeError& e) {
         const auto& t = texts::hitListeTexts(program.edition());
