@@ -340,6 +340,19 @@ const MalformedFile MalformedCases[] = {
      fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), Kept::Backup},
     {"AScoreAddedAtTheEnd", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"300\"\r")), true, "", "",
      FullFields, Kept::Nothing},
+    // Whatever follows a good record on its line is no part of it.
+    {"AnEmptyFieldAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"\"\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    {"ADateAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"12.12.2026\"\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    {"ATrailingComma", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\r")), true, "", "", FullFields,
+     Kept::Nothing},
+    {"ALostQuoteAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",x\"y\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    // A score that is no number stays out of the lists at its own place: every other box
+    // keeps its own field, and no player gets another's score.
+    {"AScoreThatIsNoNumber", bytes(fullWith("\"412\"", "\"1e400\"")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::sum(1), ""}}), Kept::Backup},
     {"AQuoteLostBeforeTheSoundSetting", bytes(fullWith("\"\",\"IkkeLyd\"", "\"\",IkkeLyd\"")), true, Damaged[0],
      Damaged[1], FullFields, Kept::Backup},
     {"AQuoteLostAndAFieldWithIt", bytes(fullWith("\"\",\"IkkeLyd\"", "\",\"IkkeLyd\"")), true, Damaged[0],
@@ -665,6 +678,79 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
             EXPECT_EQ(h.Sum2.text(), "250");
             EXPECT_EQ(h.Lyd.text(), "Lyd");
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A line end outside quotes inside the record, as an editor that wraps lines leaves it:
+// after each comma of a good record, or inside a field written without quotes. Each is
+// told once and kept as it was; the fields go back to their places, and the sound setting
+// and the list date stay. A good record followed by more lines loads silently.
+TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
+    struct Case {
+        std::string name, bytes;
+        bool wholeRecord;  // every field read back where it stood
+    };
+    std::vector<Case> cases;
+    const std::string good = recordLine(FullFields);
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        std::size_t comma = 0;
+        for (int k = 1; k <= 51; ++k) {
+            comma = good.find("\",\"", comma) + 1;
+            std::string b = good;
+            b.insert(comma + 1, lineEnd);
+            cases.push_back({"after comma " + std::to_string(k) + (lineEnd[0] == '\n' ? " (LF)" : ""), b, true});
+        }
+    }
+    // A field without quotes, broken in two: one field too many, whose place is a guess.
+    std::string unquoted = good;
+    unquoted.replace(unquoted.find("\"412\""), 5, "41\r\n2");
+    cases.push_back({"inside an unquoted score", unquoted, false});
+    std::string unquotedName = good;
+    unquotedName.replace(unquotedName.find("\"Per\""), 5, "P\r\ner");
+    cases.push_back({"inside an unquoted name", unquotedName, false});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServices s;
+        s.clock.day = 11;  // the list's own day: nothing is cleared
+        s.dir.write("HITLISTE.DAT", c.bytes);
+        game::Program p(s, texts::Edition::English);
+        p.run();
+        p.click(p.Start().Command2);  // "Avbryt": the load, and the end
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_NE(s.messages[0].text.find("The file of the lists is damaged"), std::string::npos);
+        EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), c.bytes);
+        auto& h = p.HitListe();
+        EXPECT_EQ(h.Lyd.text(), "IkkeLyd");
+        EXPECT_EQ(h.Datoen.text(), "11.12.2026");
+        if (c.wholeRecord) {
+            const auto boxes = highscores::recordBoxes(h);
+            for (int n = 1; n <= 52; ++n) {
+                const auto it = FullFields.find(n);
+                EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullFields.end() ? "" : it->second) << n;
+            }
+        }
+    }
+}
+
+// What the save merges against is what this game knew of the file: a second read of the
+// file replaces it, so that another game's entry saved meanwhile is still merged in.
+TEST(HighScoreFileSharing, ASecondReadStillMerges) {
+    FakeServices s;
+    s.dir.write("HITLISTE.DAT", recordLine(FullFields));
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    highscores::readHighScoreFile(p.HitListe());
+    auto other = fullWithFields({{field::tid(4), "12.12.2026"}, {field::navn(4), "Mia"}, {field::sum(4), "120"}});
+    s.dir.write("HITLISTE.DAT", recordLine(other));
+    p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+    const auto written = fieldsOf(s.dir.read("HITLISTE.DAT"));
+    ASSERT_EQ(written.size(), 52u);
+    EXPECT_EQ(written[std::size_t(field::navn(4) - 1)], "Mia");
+    EXPECT_EQ(written[std::size_t(field::sum(4) - 1)], "120");
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ struct FieldFile {
     };
     Status status = Status::Read;
     std::vector<std::string> fields;
-    // How many of them stand on the first line: the writer puts a whole record on one.
+    // How many of them stand on the first line (where more lines follow, not counting an
+    // empty field between a comma and the line end): the writer puts a whole record on one.
     std::size_t firstLineFields = 0;
     // A closing quote with text behind it, a quote in an unquoted field, or a field longer
     // than MaxTextChars (cut to that length): a quote went missing, the fields after it

@@ -256,10 +256,12 @@ std::vector<std::string> split(std::string_view text, std::size_t count, std::si
         firstLineFields = 0;
         return fields;
     }
+    bool afterComma = false;
     for (;;) {
         while (i < n && isBlank(text[i])) ++i;
         std::string field;
         bool overlong = false;
+        bool nothing = false;  // not even quotes: the field a comma before a line end makes
         if (i < n && text[i] == '"') {
             // Inside quotes commas and line ends are text, and a doubled quote is one quote.
             for (++i; i < n;) {
@@ -309,6 +311,7 @@ std::vector<std::string> split(std::string_view text, std::size_t count, std::si
                 if (raw.find('"') == raw.size() - 1) raw.remove_suffix(1);
             }
             appendCapped(field, raw, overlong);
+            nothing = afterComma && start == i;
         }
         // A field longer than any text box holds was not written by the game.
         if (overlong) {
@@ -317,14 +320,18 @@ std::vector<std::string> split(std::string_view text, std::size_t count, std::si
         }
         fields.push_back(std::move(field));
         if (i >= n || fields.size() == count) break;
-        if (text[i] == ',') {
+        afterComma = text[i] == ',';
+        if (afterComma) {
             ++i;  // a comma is always followed by a field, even an empty one at the end
             continue;
         }
-        if (firstLineFields == SIZE_MAX) firstLineFields = fields.size();
+        const std::size_t onLine = fields.size();
         if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         ++i;
         if (i >= n) break;  // the line end of the last line starts no field
+        // A line that ends right after a comma was broken there: the empty field between
+        // them belongs to no line's record.
+        if (firstLineFields == SIZE_MAX) firstLineFields = onLine - (nothing ? 1 : 0);
     }
     firstLineFields = std::min(firstLineFields, fields.size());
     return fields;
