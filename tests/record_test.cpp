@@ -136,14 +136,15 @@ const PlacingCase PlacingCases[] = {
      Fields({{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}})
          .insert(20, "").texts,
      true, {{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}}, true},
-    // A date of another format goes with its row, not into the next row's name.
-    {"ADateOfAnotherFormatIsDearerInANamePlace",
-     Fields({{field::tid(1), "01.01.2026"}, {field::tid(10), "2026/03/05"}, {field::navn(1), "Mia"},
-             {field::sum(1), "400"}, {field::Lyd, "IkkeLyd"}, {field::Datoen, "11.12.2026"}})
-         .erase(field::tid(2)).texts,
+    // A date added before today's scores is left out, not taken for a name.
+    {"ADateIsDearerInANamePlace",
+     Fields({{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
+             {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}})
+         .insert(field::dagensSum(1), "12.12.2026")
+         .texts,
      false,
-     {{field::tid(1), "01.01.2026"}, {field::tid(9), "2026/03/05"}, {field::navn(1), "Mia"}, {field::sum(1), "400"},
-      {field::Lyd, "IkkeLyd"}, {field::Datoen, "11.12.2026"}},
+     {{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
+      {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}},
      true},
     // A field lost early and one added later: the fields between go back one place, and
     // those after the added one stay where they stand.
