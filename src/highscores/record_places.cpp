@@ -21,11 +21,21 @@ struct Looks {
     bool word = false;
 };
 
+// The longest text taken for a date: a weekday and a month in words in any script, as some
+// locales' short dates write them, and no name of a length only a name has.
+constexpr std::size_t MaxDateLetters = 64;
+
+std::size_t letters(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // A date written under another short-date format (the machine's locale changed since)
 // does not read back, but still looks like one: two or three groups of digits between
 // separators. Dates of the all-time list are only shown, so such a one is kept.
 bool looksLikeDate(std::string_view text) {
-    if (text.size() > 32) return false;
+    if (text.size() > MaxDateLetters) return false;
     int groups = 0;
     bool inDigits = false;
     for (char c : text) {
@@ -43,7 +53,7 @@ Looks look(const std::string& text, const DateReader& dates) {
     if (l.empty) return l;
     l.number = plat::IsNumeric(text);
     l.sound = text == "Lyd" || text == "IkkeLyd";
-    if (!l.number && !l.sound && text.size() <= 32) {
+    if (!l.number && !l.sound && letters(text) <= MaxDateLetters) {
         l.date = dates(text).has_value();
         l.dateLike = l.date || looksLikeDate(text);
         l.word = !l.dateLike;
