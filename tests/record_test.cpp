@@ -283,6 +283,7 @@ TEST(RecordDates, ATextTwoFormsWriteIsReadInTheFormOfTheRestOfTheRecord) {
         {"OldRecord", "05/03/26", "25/11/26", "03/05/26"},
         // "11/25/26" is the desktop's only.
         {"NewRecord", "05/03/26", "11/25/26", "05/03/26"},
+        {"NewRecordEvenForADayToCome", "07/05/26", "11/25/26", "07/05/26"},
         // Nothing tells: a day still to come is not taken.
         {"NothingTellsButTheFuture", "07/05/26", "", "05/07/26"},
         {"NothingTells", "05/03/26", "", "05/03/26"},

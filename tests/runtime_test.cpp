@@ -129,6 +129,40 @@ TEST(Dates, TheCLibrarysOwnShortDateIsStillRead) {
     old ? setenv("LC_TIME", saved.c_str(), 1) : unsetenv("LC_TIME");
 }
 
+// Lists saved before the game took the desktop's short date are in the C library's own
+// short date of the locale: read in it before the fixed forms, an exact reading before a
+// lenient one, and never as a year below 1000.
+TEST(Dates, OldTextsReadInTheLocalesOwnShortDate) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* pattern;  // the desktop's
+        std::optional<Date> expected;
+    };
+    const Case cases[] = {
+        {"en_GB.UTF-8", "12/12/26", "%d/%m/%Y", Date{2026, 12, 12}},      // not the year 26
+        {"en_GB.UTF-8", "05/03/26", "%d/%m/%Y", Date{2026, 3, 5}},        // not 3 May
+        {"en_GB.UTF-8", "5/3/26", "%d.%m.%Y", Date{2026, 3, 5}},          // the locale's before the POSIX form
+        {"he_IL.UTF-8", "05/03/26", "%-d.%-m.%Y", Date{2026, 3, 5}},      // the same
+        {"bhb_IN.UTF-8", "5/3/26", "%m/%d/%y", Date{2026, 3, 5}},         // exact before lenient
+        {"bhb_IN.UTF-8", "05/03/26", "%m/%d/%y", Date{2026, 5, 3}},       // the desktop's own text
+        {"de_DE.UTF-8", "05.03.2026", "%d.%m.%y", Date{2026, 3, 5}},      // four digits are no two-digit year
+        {"nl_NL.UTF-8", "12-12-26", "%d-%m-%Y", Date{2026, 12, 12}},      // not the year 26
+        {"nb_NO.UTF-8", "31. mars 2026", "%d.%m.%Y", Date{2026, 3, 31}},  // words of the locale
+        {"nb_NO.UTF-8", "0012-12-12", "%d.%m.%Y", std::nullopt},
+    };
+    const char* all = std::getenv("LC_ALL");
+    const char* time = std::getenv("LC_TIME");
+    const std::string savedAll = all ? all : "", savedTime = time ? time : "";
+    unsetenv("LC_ALL");
+    for (const Case& c : cases) {
+        setenv("LC_TIME", c.locale, 1);
+        EXPECT_EQ(parseDate(c.text, c.pattern), c.expected) << c.locale << " \"" << c.text << "\" " << c.pattern;
+    }
+    all ? setenv("LC_ALL", savedAll.c_str(), 1) : unsetenv("LC_ALL");
+    time ? setenv("LC_TIME", savedTime.c_str(), 1) : unsetenv("LC_TIME");
+}
+
 TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
     struct Case {
         const char* text;

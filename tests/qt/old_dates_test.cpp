@@ -27,8 +27,7 @@ std::vector<std::string> installedUtf8Locales() {
         while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
         std::string lower;
         for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
-        if (lower.find("utf8") != std::string::npos || lower.find("utf-8") != std::string::npos)
-            names.push_back(name);
+        if (lower.find("utf8") != std::string::npos || lower.find("utf-8") != std::string::npos) names.push_back(name);
     }
     ::pclose(list);
     return names;
@@ -55,7 +54,8 @@ private:
 };
 
 // The text read in this one pattern of the environment's LC_TIME locale, as strptime reads
-// it: the whole text, a real day.
+// it: the whole text, a real day. No list was kept before the year 1000: "12/12/26" in a
+// four-digit-year pattern is no day.
 std::optional<plat::Date> readIn(const std::string& text, const std::string& pattern) {
     locale_t loc = ::newlocale(LC_TIME_MASK, "", locale_t(nullptr));
     std::tm tm{};
@@ -67,7 +67,9 @@ std::optional<plat::Date> readIn(const std::string& text, const std::string& pat
     if (!end || *end) return std::nullopt;
     std::tm check = tm;
     check.tm_hour = 12;
-    if (tm.tm_mon < 0 || tm.tm_mday < 1 || ::timegm(&check) == -1 || check.tm_mday != tm.tm_mday) return std::nullopt;
+    if (tm.tm_year + 1900 < 1000 || tm.tm_mon < 0 || tm.tm_mday < 1 || ::timegm(&check) == -1 ||
+        check.tm_mday != tm.tm_mday)
+        return std::nullopt;
     return plat::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
