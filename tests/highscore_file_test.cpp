@@ -307,6 +307,16 @@ const std::map<int, std::string> SampleFields{{field::navn(1), "Kåre Ås"}, {fi
                                               {field::Lyd, "IkkeLyd"},
                                               {field::Datoen, "12.12.2026"}};
 // clang-format on
+// Ten rows in today's list, the last one 398.
+std::map<int, std::string> fullToday() {
+    const char* names[] = {"Eva", "Per", "Mia", "Kari", "Nils", "Siv", "Tor", "Åse", "Liv", "Ola"};
+    std::map<int, std::string> fields;
+    for (int row = 1; row <= 10; ++row) {
+        fields[field::dagensNavn(row)] = names[row - 1];
+        fields[field::dagensSum(row)] = std::to_string(398 + 10 * (10 - row));
+    }
+    return fields;
+}
 const std::string Damaged[2] = {"Filen med listene er skadet: ", "The file of the lists is damaged: "};
 const std::string Unreadable[2] = {"Spillet fikk ikke tilgang til en fil. (feil 75)",
                                    "The game could not get at a file. (error 75)"};
@@ -338,6 +348,21 @@ const MalformedFile MalformedCases[] = {
      fullWithFields({{field::sum(2), "250"}, {field::sum(3), ""}}), Kept::Backup},
     {"AFieldAdded", bytes(fullWith("\"Eva\",", "\"Eva\",\"Mia\",")), true, Damaged[0], Damaged[1],
      fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), Kept::Backup},
+    // A record with a field added and its list date lost, followed by a line with a date:
+    // the next line is no part of the record, and the list takes today's date.
+    {"AFieldAddedAndADateOnTheNextLine",
+     bytes([] {
+         std::string b = fullWith("\"Eva\",", "\"Eva\",\"Mia\",");
+         b.erase(b.rfind(",\"11.12.2026\""));
+         return b + "\r\n\"12.12.2026\"\r\n";
+     }()),
+     true, Damaged[0], Damaged[1],
+     [] {
+         auto fields = fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}});
+         fields.erase(field::Datoen);
+         return fields;
+     }(),
+     Kept::Backup},
     {"AScoreAddedAtTheEnd", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"300\"\r")), true, "", "",
      FullFields, Kept::Nothing},
     // Whatever follows a good record on its line is no part of it.
@@ -362,28 +387,44 @@ const MalformedFile MalformedCases[] = {
      Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(plat::MaxTextChars, 'P')}}), Kept::Backup},
     {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
      SampleFields, Kept::Backup},
-    // A lost opening quote before a name with a comma adds a field; a score that would land
-    // in the list date's place goes back to its own, and the list keeps its date.
+    // A lost opening quote before a name with a comma adds a field; the last score of a full
+    // today's list, pushed onto the list date's place, goes back to its own, and the list
+    // keeps its date.
     {"AddedFieldBeforeAScoreOnTheLastRow",
      bytes([] {
-         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"},
-                                     {field::Datoen, "11.12.2026"}});
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola, den store";
+         fields[field::Datoen] = "11.12.2026";
+         std::string b = recordLine(fields);
          return b.erase(b.find("\"Ola"), 1);
      }()),
      true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"},
-      {field::Datoen, "11.12.2026"}},
+     [] {
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola";
+         fields[field::navn(2)] = "den store";
+         fields[field::Datoen] = "11.12.2026";
+         return fields;
+     }(),
      Kept::Backup},
     // With the list date gone as well, the score still goes back to its place, and the list
     // takes today's date.
     {"ShiftedOntoTheListDate",
      bytes([] {
-         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"}});
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola, den store";
+         std::string b = recordLine(fields);
          b.erase(b.find("\"Ola"), 1);
          return b.erase(b.rfind(",\"\""));
      }()),
      true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"}}, Kept::Backup},
+     [] {
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola";
+         fields[field::navn(2)] = "den store";
+         return fields;
+     }(),
+     Kept::Backup},
     {"FarLargerThanOurs",
      [](const fs::path& dir) {
          write(dir, sampleRecord());
@@ -685,7 +726,8 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
 namespace {
 
 // A line end outside quotes inside the record, as an editor that wraps lines leaves it:
-// after each comma of a good record, or inside a field written without quotes. Each is
+// after or in place of each comma of a good record, or inside a field written without
+// quotes. Each is
 // told once and kept as it was; the fields go back to their places, and the sound setting
 // and the list date stay. A good record followed by more lines loads silently.
 TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
@@ -699,9 +741,13 @@ TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
         std::size_t comma = 0;
         for (int k = 1; k <= 51; ++k) {
             comma = good.find("\",\"", comma) + 1;
-            std::string b = good;
-            b.insert(comma + 1, lineEnd);
-            cases.push_back({"after comma " + std::to_string(k) + (lineEnd[0] == '\n' ? " (LF)" : ""), b, true});
+            const std::string how = std::to_string(k) + (lineEnd[0] == '\n' ? " (LF)" : "");
+            std::string after = good;
+            after.insert(comma + 1, lineEnd);
+            cases.push_back({"after comma " + how, after, true});
+            std::string instead = good;
+            instead.replace(comma, 1, lineEnd);
+            cases.push_back({"in place of comma " + how, instead, true});
         }
     }
     // A field without quotes, broken in two: one field too many, whose place is a guess.

@@ -146,17 +146,29 @@ const PlacingCase PlacingCases[] = {
      {{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
       {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}},
      true},
-    // A field lost early and one added later: the fields between go back one place, and
-    // those after the added one stay where they stand.
+    // A name lost, and a field of no kind added at the end of the scores: as cheap as
+    // leaving that field out at the sound setting's place and moving today's list down a row
+    // with everything after; the way that moves fewer fields is taken.
     {"OfTwoEquallyCheapWaysTheOneThatMovesFewer",
-     Fields({{field::Lyd, "Lyd"}, {field::dagensNavn(1), "Mia"}, {field::dagensSum(1), "300"},
+     Fields({{field::tid(1), "01.01.2026"}, {field::tid(2), "11.12.2026"}, {field::tid(3), "01.01.2026"},
+             {field::navn(1), "Mia"}, {field::navn(2), "Mia"}, {field::navn(3), "Kåre Ås"},
+             {field::sum(1), "400"}, {field::sum(2), "380"}, {field::sum(3), "360"}, {field::Lyd, "IkkeLyd"},
+             {field::dagensNavn(1), "Mia"}, {field::dagensNavn(2), "Eva"}, {field::dagensNavn(3), "Eva"},
+             {field::dagensNavn(4), "Per"}, {field::dagensNavn(5), "Mia"}, {field::dagensNavn(6), "Mia"},
+             {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::dagensSum(3), "270"},
+             {field::dagensSum(4), "255"}, {field::dagensSum(5), "240"}, {field::dagensSum(6), "225"},
              {field::Datoen, "11.12.2026"}})
-         .erase(5)
-         .insert(41, "12.12.2026")
+         .erase(field::navn(3))
+         .insert(field::sum(10), "1e400")
          .texts,
      false,
-     {{field::Lyd, "Lyd"}, {field::dagensNavn(1), "Mia"}, {field::dagensNavn(10), "12.12.2026"},
-      {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}},
+     {{field::tid(1), "01.01.2026"}, {field::tid(2), "11.12.2026"}, {field::tid(3), "01.01.2026"},
+      {field::navn(1), "Mia"}, {field::navn(2), "Mia"}, {field::sum(1), "400"}, {field::sum(2), "380"},
+      {field::sum(3), "360"}, {field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Mia"}, {field::dagensNavn(2), "Eva"},
+      {field::dagensNavn(3), "Eva"}, {field::dagensNavn(4), "Per"}, {field::dagensNavn(5), "Mia"},
+      {field::dagensNavn(6), "Mia"}, {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"},
+      {field::dagensSum(3), "270"}, {field::dagensSum(4), "255"}, {field::dagensSum(5), "240"},
+      {field::dagensSum(6), "225"}, {field::Datoen, "11.12.2026"}},
      true},
 };
 // clang-format on

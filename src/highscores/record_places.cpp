@@ -73,17 +73,22 @@ constexpr Cost Gap = 10 * Unit;
 // A field left out: an empty one loses nothing, so it goes before one with text.
 constexpr Cost DropEmpty = 8 * Unit, DropText = 12 * Unit;
 // A list fills from the top, so a column never has text below an empty row. Placing it so
-// costs a little: of two ways, the one that keeps each column in order is the right one.
-constexpr Cost Disorder = 3 * Unit;
-// A field of the wrong kind for its place, left out there while the fields around it stay.
-// Cheaper than leaving it out and a place empty, which would move every field in between
-// (even with the column out of order where it stood); dearer than leaving out an empty
-// field, a place at the end and an order, which is how a field pushed onto the place after
-// its own by one added before it goes back.
-constexpr Cost Wrong = 17 * Unit;
+// costs: of two ways, the one that keeps each column in order is the right one. A field
+// added on the record's line and one lost at its end shift every field between by a place,
+// which leaves at least two columns out of order (the first row of a list's scores, of
+// today's names, empty); that must cost more than leaving out the field added and the
+// last place empty.
+constexpr Cost Disorder = 7 * Unit;
 // A place left empty after the last field: a file cut short.
 constexpr Cost Tail = 5 * Unit;
-static_assert(Wrong > DropEmpty + Tail + Disorder && Wrong + Disorder < DropText + Gap);
+// A field of the wrong kind for its place, left out there while the fields around it stay
+// (its place held a field, so the column is in order). Cheaper than leaving it out and a
+// place empty, which would move every field in between; dearer than leaving out an empty
+// field, a place at the end and an order, which is how a field pushed onto the place after
+// its own by one added before it goes back.
+constexpr Cost Wrong = 21 * Unit;
+static_assert(Wrong > DropEmpty + Tail + Disorder && Wrong < DropText + Gap);
+static_assert(2 * Disorder > DropEmpty + Tail);
 // Fields left over once every place is taken, however many. Dearer than leaving out a
 // field in the middle: otherwise a field added where every later field also fits the
 // place after its own (empty rows) would push the list date off the end unseen.
@@ -155,7 +160,7 @@ PlacedRecord placeByKind(const std::vector<std::string>& read, bool brokenLine, 
         if (p != Never)
             s.place = p + moved + (e && !l.empty ? Disorder : 0) + cost[i + 1][j + 1][goesOn && l.empty];
         else
-            s.wrong = Wrong + moved + cost[i + 1][j + 1][goesOn];
+            s.wrong = Wrong + moved + cost[i + 1][j + 1][0];
         s.skip = Gap + Moved + cost[i][j + 1][goesOn];
         s.drop = drop(l) + Moved + cost[i + 1][j][e];
         return s;
@@ -182,7 +187,7 @@ PlacedRecord placeByKind(const std::vector<std::string>& read, bool brokenLine, 
             ++i, ++j;
         } else if (s.wrong == best) {
             placed.moved = true;
-            e = columnGoesOn(j);
+            e = 0;
             ++i, ++j;
         } else if (s.skip == best) {
             placed.moved = true;
