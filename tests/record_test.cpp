@@ -64,7 +64,6 @@ struct Fields {
 struct PlacingCase {
     const char* name;
     std::vector<std::string> read;
-    bool brokenLine;
     std::map<int, std::string> expected;  // the whole record placed
     bool moved;
 };
@@ -82,67 +81,72 @@ std::map<int, std::string> fullWith(std::map<int, std::string> changed) {
 // two equally cheap ways the one that moves fewer fields.
 // clang-format off
 const PlacingCase PlacingCases[] = {
-    {"AsWritten", Fields().texts, false, Full, false},
-    {"AnEmptyFieldAfterTheRecord", Fields().append("").texts, false, Full, false},
-    {"ADateAfterTheRecord", Fields().append("12.12.2026").texts, false, Full, false},
+    {"AsWritten", Fields().texts, Full, false},
+    {"AnEmptyFieldAfterTheRecord", Fields().append("").texts, Full, false},
+    {"ADateAfterTheRecord", Fields().append("12.12.2026").texts, Full, false},
     // Fields the place may hold, at a little cost, stand as read: a name that is a number,
     // a date of another format or in words, a sound setting written by hand.
     {"TextsTheirPlacesMayHold",
      Fields(fullWith({{field::navn(2), "42"}, {field::tid(2), "2026/12/11"}, {field::tid(3), "1. januar 2026"},
                       {field::Lyd, "Av"}})).texts,
-     false,
      fullWith({{field::navn(2), "42"}, {field::tid(2), "2026/12/11"}, {field::tid(3), "1. januar 2026"},
                {field::Lyd, "Av"}}),
      false},
     // Not a number: left out at its own place, and no other field moves.
-    {"AScoreOfTheWrongKind", Fields().set(field::sum(1), "1e400").texts, false, fullWith({{field::sum(1), ""}}), true},
+    {"AScoreOfTheWrongKind", Fields().set(field::sum(1), "1e400").texts, fullWith({{field::sum(1), ""}}), true},
     // A place left empty at the end of its column, not in the middle.
-    {"ANameLost", Fields().erase(field::navn(2)).texts, false,
+    {"ANameLost", Fields().erase(field::navn(2)).texts,
      fullWith({{field::navn(2), "Ola, den store"}, {field::navn(3), ""}}), true},
-    {"AScoreLost", Fields().erase(field::sum(2)).texts, false, fullWith({{field::sum(2), "250"}, {field::sum(3), ""}}),
+    {"AScoreLost", Fields().erase(field::sum(2)).texts, fullWith({{field::sum(2), "250"}, {field::sum(3), ""}}),
      true},
     // An empty field is left out before one with text.
-    {"ANameAdded", Fields().insert(field::navn(3), "Mia").texts, false,
+    {"ANameAdded", Fields().insert(field::navn(3), "Mia").texts,
      fullWith({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), true},
-    {"AnEmptyFieldAdded", Fields().insert(field::navn(3), "").texts, false, Full, true},
+    {"AnEmptyFieldAdded", Fields().insert(field::navn(3), "").texts, Full, true},
     // A file cut short keeps what it has where it stands.
-    {"CutShort", Fields().cut(30).texts, false,
+    {"CutShort", Fields().cut(30).texts,
      {{field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"}, {field::sum(1), "412"},
       {field::tid(2), "11.12.2026"}, {field::navn(2), "Eva"}, {field::sum(2), "398"},
       {field::tid(3), "01.01.2026"}, {field::navn(3), "Ola, den store"}, {field::sum(3), "250"}},
      false},
     // A line end after a comma adds an empty field; the list date must not be pushed off
-    // the end onto the next line for it.
-    {"ALineBrokenAfterAComma", Fields().insert(25, "").texts, true, Full, true},
-    {"ALineBrokenInPlaceOfAComma", Fields().texts, true, Full, false},
-    {"ALineBrokenBeforeTheListDate", Fields().insert(field::Datoen, "").texts, true, Full, true},
+    // the end for it.
+    {"AnEmptyFieldAddedByALineEnd", Fields().insert(25, "").texts, Full, true},
+    {"AnEmptyFieldAddedBeforeTheListDate", Fields().insert(field::Datoen, "").texts, Full, true},
+    // A field added and one lost further on the line: every field between fits the place
+    // after its own but leaves the scores' first row empty, so it goes back.
+    {"AFieldAddedAndOneLostFurtherOn", Fields().insert(field::navn(3), "Mia").erase(field::dagensNavn(6) + 1).texts,
+     fullWith({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), true},
+    // With empty lists nothing is out of order, but the list date is pushed off the line.
+    {"AFieldAddedBeforeEmptyLists", Fields({{field::Lyd, "IkkeLyd"}, {field::Datoen, "11.12.2026"}}).insert(2, "").texts,
+     {{field::Lyd, "IkkeLyd"}, {field::Datoen, "11.12.2026"}}, true},
+    // Two empty fields lost: the list date still goes to its place, rather than be left
+    // out to fill the places at the end.
+    {"TwoEmptyFieldsLost", Fields({{field::Datoen, "11.12.2026"}}).erase(33).erase(33).texts,
+     {{field::Datoen, "11.12.2026"}}, true},
     // Found by a search over damaged records: rows that tell each weight apart.
     // A score goes to its own column rather than where a name may stand.
     {"ANumberIsDearerInANamePlace",
      Fields({{field::tid(1), "01.01.2026"}, {field::navn(1), "Kåre Ås"}, {field::navn(10), "Ola"},
              {field::sum(1), "400"}, {field::Lyd, "Lyd"}, {field::Datoen, "11.12.2026"}})
          .erase(field::navn(1)).texts,
-     false,
      {{field::tid(1), "01.01.2026"}, {field::navn(9), "Ola"}, {field::sum(1), "400"}, {field::Lyd, "Lyd"},
       {field::Datoen, "11.12.2026"}},
      true},
     // A name is not taken for the sound setting where today's column can have it.
     {"ANameIsNoSoundSetting",
      Fields({{field::dagensNavn(1), "Ola"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}})
-         .erase(field::Lyd).texts,
-     false, {{field::dagensNavn(1), "Ola"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}}, true},
+         .erase(field::Lyd).texts, {{field::dagensNavn(1), "Ola"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}}, true},
     // Today's single row stays at the top of its columns.
     {"AColumnFillsFromTheTop",
      Fields({{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}})
-         .insert(20, "").texts,
-     true, {{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}}, true},
+         .insert(20, "").texts, {{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}}, true},
     // A date added before today's scores is left out, not taken for a name.
     {"ADateIsDearerInANamePlace",
      Fields({{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
              {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}})
          .insert(field::dagensSum(1), "12.12.2026")
          .texts,
-     false,
      {{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
       {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}},
      true},
@@ -161,7 +165,6 @@ const PlacingCase PlacingCases[] = {
          .erase(field::navn(3))
          .insert(field::sum(10), "1e400")
          .texts,
-     false,
      {{field::tid(1), "01.01.2026"}, {field::tid(2), "11.12.2026"}, {field::tid(3), "01.01.2026"},
       {field::navn(1), "Mia"}, {field::navn(2), "Mia"}, {field::sum(1), "400"}, {field::sum(2), "380"},
       {field::sum(3), "360"}, {field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Mia"}, {field::dagensNavn(2), "Eva"},
@@ -177,7 +180,7 @@ class Placing : public ::testing::TestWithParam<PlacingCase> {};
 
 TEST_P(Placing, PutsEachFieldWhereItBelongs) {
     const PlacingCase& c = GetParam();
-    const auto placed = highscores::placeByKind(c.read, c.brokenLine, Dates);
+    const auto placed = highscores::placeByKind(c.read, Dates);
     const Record expected = recordOf(c.expected);
     for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(placed.fields[i], expected[i]) << "field " << i + 1;
     EXPECT_EQ(placed.moved, c.moved);

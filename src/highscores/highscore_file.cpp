@@ -48,7 +48,7 @@ FileRecord readRecord(game::Program& program, const std::filesystem::path& path)
     // rest is below. A file that simply ends early was cut short.
     const bool brokenLine = read.firstLineFields < FieldCount && read.firstLineFields < read.fields.size();
     if (!brokenLine) read.fields.resize(read.firstLineFields);
-    auto placed = placeByKind(read.fields, brokenLine, datesOf(program));
+    auto placed = placeByKind(read.fields, datesOf(program));
     record.fields = std::move(placed.fields);
     record.damaged = brokenLine || read.firstDamagedField < FieldCount || placed.moved;
     if (record.damaged) record.bytes = std::move(read.bytes);

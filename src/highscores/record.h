@@ -135,9 +135,7 @@ struct PlacedRecord {
 // of its kind, in the order read, at the least cost in fields left out, places left empty
 // and fields of the wrong kind left out at their own place; of equally cheap ways the one
 // that moves fewest fields.
-// `brokenLine` says that a line ended before the 52nd field: the fields of the following
-// lines are the rest of the record, and the first 52 do not stand as read.
-PlacedRecord placeByKind(const std::vector<std::string>& read, bool brokenLine, const DateReader& dates);
+PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates);
 
 // What a save writes when the file may have been saved by another game since this one
 // last read or wrote it: the file as it is now (`onDisk`), with this game's own changes

@@ -72,23 +72,22 @@ constexpr Cost Moved = 1;
 constexpr Cost Gap = 10 * Unit;
 // A field left out: an empty one loses nothing, so it goes before one with text.
 constexpr Cost DropEmpty = 8 * Unit, DropText = 12 * Unit;
-// A list fills from the top, so a column never has text below an empty row. Placing it so
-// costs: of two ways, the one that keeps each column in order is the right one. A field
-// added on the record's line and one lost at its end shift every field between by a place,
-// which leaves at least two columns out of order (the first row of a list's scores, of
-// today's names, empty); that must cost more than leaving out the field added and the
-// last place empty.
-constexpr Cost Disorder = 7 * Unit;
+// A list fills from the top, so a column never has text below an empty row. A field added
+// and another lost further on the record's line shift every field between by a place,
+// which leaves a column out of order (the first row of a list's scores, or of today's
+// names, empty above text): that costs as much as putting them back, leaving out a field
+// and a place, so that with any other misfit it costs more.
+constexpr Cost Disorder = DropEmpty + Gap;
 // A place left empty after the last field: a file cut short.
 constexpr Cost Tail = 5 * Unit;
 // A field of the wrong kind for its place, left out there while the fields around it stay
-// (its place held a field, so the column is in order). Cheaper than leaving it out and a
-// place empty, which would move every field in between; dearer than leaving out an empty
-// field, a place at the end and an order, which is how a field pushed onto the place after
-// its own by one added before it goes back.
-constexpr Cost Wrong = 21 * Unit;
-static_assert(Wrong > DropEmpty + Tail + Disorder && Wrong < DropText + Gap);
-static_assert(2 * Disorder > DropEmpty + Tail);
+// (its place held a field, so the column is in order): as dear as leaving out its text and
+// a place at the end, cheaper than leaving it out and a place empty in the middle, which
+// would move every field in between. Dearer than leaving out an empty field and a place at
+// the end, which is how a field pushed onto the place after its own by one added before it
+// goes back.
+constexpr Cost Wrong = DropText + Tail;
+static_assert(Wrong > DropEmpty + Tail && Wrong < DropText + Gap);
 // Fields left over once every place is taken, however many. Dearer than leaving out a
 // field in the middle: otherwise a field added where every later field also fits the
 // place after its own (empty rows) would push the list date off the end unseen.
@@ -126,13 +125,13 @@ bool standsAsRead(const std::vector<Looks>& looks) {
 
 }  // namespace
 
-PlacedRecord placeByKind(const std::vector<std::string>& read, bool brokenLine, const DateReader& dates) {
+PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates) {
     std::vector<Looks> looks;
     looks.reserve(read.size());
     for (const auto& text : read) looks.push_back(look(text, dates));
 
     PlacedRecord placed;
-    if (!brokenLine && standsAsRead(looks)) {
+    if (standsAsRead(looks)) {
         placed.fields.assign(read.begin(), read.begin() + FieldCount);
         return placed;
     }
