@@ -689,6 +689,46 @@ TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver)
 
 namespace {
 
+// Lists saved before the game took the desktop's short date hold the C library's own
+// ("31. mars 2026" in Norwegian): each date that reads is shown, and saved, in the form in
+// use, so that a column shows one form; the list date is today's, so today's list stays.
+TEST(HighScoreFileDates, OldDatesAreShownAndSavedInTheFormInUse) {
+    const char* all = std::getenv("LC_ALL");
+    const char* time = std::getenv("LC_TIME");
+    const std::string savedAll = all ? all : "", savedTime = time ? time : "";
+    unsetenv("LC_ALL");
+    setenv("LC_TIME", "nb_NO.UTF-8", 1);
+    const std::string library = plat::localeShortDatePattern();
+    ASSERT_EQ(library, "%d. %b %Y");
+    FakeServices s;
+    s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), plat::formatDate({2026, 3, 31}, library)},
+                                            {field::navn(1), "Eva"},
+                                            {field::sum(1), "300"},
+                                            {field::tid(2), "11.12.2026"},
+                                            {field::navn(2), "Ola"},
+                                            {field::sum(2), "250"},
+                                            {field::dagensNavn(1), "Eva"},
+                                            {field::dagensSum(1), "300"},
+                                            {field::Datoen, plat::formatDate({2026, 12, 12}, library)}}));
+    {
+        game::Program p(s, texts::Edition::Norwegian);
+        startGame(p, "Per");
+        EXPECT_TRUE(s.messages.empty());
+        auto& h = p.HitListe();
+        EXPECT_EQ(h.Tid1.text(), "31.03.2026");
+        EXPECT_EQ(h.DagensNavn1.text(), "Eva");
+        p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+    }
+    const auto written = fieldsOf(s.dir.read("HITLISTE.DAT"));
+    ASSERT_EQ(written.size(), 52u);
+    EXPECT_EQ(written[std::size_t(field::tid(1) - 1)], "31.03.2026");
+    EXPECT_EQ(written[std::size_t(field::tid(2) - 1)], "11.12.2026");
+    EXPECT_EQ(written[std::size_t(field::dagensNavn(1) - 1)], "Eva");
+    EXPECT_EQ(written[std::size_t(field::Datoen - 1)], "12.12.2026");
+    all ? setenv("LC_ALL", savedAll.c_str(), 1) : unsetenv("LC_ALL");
+    time ? setenv("LC_TIME", savedTime.c_str(), 1) : unsetenv("LC_TIME");
+}
+
 // The all-time dates are only shown: dates written under another short-date format (the
 // machine's locale changed, or the other player's) are no damage, whichever the formats.
 // One that reads as a day is shown in the form in use; one that does not, as it stands.

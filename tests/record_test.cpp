@@ -61,6 +61,17 @@ struct Fields {
     }
 };
 
+// A full today's list (and the list date) added to the given fields.
+std::map<int, std::string> fullToday(std::map<int, std::string> fields) {
+    const char* names[] = {"Kåre Ås", "Ola", "Ola", "Mia", "Per", "Mia", "Mia", "Kåre Ås", "Mia", "Per"};
+    for (int row = 1; row <= 10; ++row) {
+        fields[field::dagensNavn(row)] = names[row - 1];
+        fields[field::dagensSum(row)] = std::to_string(315 - 15 * row);
+    }
+    fields[field::Datoen] = "11.12.2026";
+    return fields;
+}
+
 struct PlacingCase {
     const char* name;
     std::vector<std::string> read;
@@ -141,15 +152,13 @@ const PlacingCase PlacingCases[] = {
     {"AColumnFillsFromTheTop",
      Fields({{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}})
          .insert(20, "").texts, {{field::dagensNavn(1), "Per"}, {field::dagensSum(1), "300"}, {field::Datoen, "11.12.2026"}}, true},
-    // A date added before today's scores is left out, not taken for a name.
+    // A date added among the names of a full today's list is left out, rather than taken for
+    // a name with the names before it moved up over the sound setting.
     {"ADateIsDearerInANamePlace",
-     Fields({{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
-             {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}})
-         .insert(field::dagensSum(1), "12.12.2026")
+     Fields(fullToday({{field::tid(1), "03.05.2026"}, {field::navn(1), "Eva"}, {field::sum(1), "400"}}))
+         .insert(field::dagensNavn(2), "12.12.2026")
          .texts,
-     {{field::Lyd, "IkkeLyd"}, {field::dagensNavn(1), "Per"}, {field::dagensNavn(2), "Kåre Ås"},
-      {field::dagensSum(1), "300"}, {field::dagensSum(2), "285"}, {field::Datoen, "11.12.2026"}},
-     true},
+     fullToday({{field::tid(1), "03.05.2026"}, {field::navn(1), "Eva"}, {field::sum(1), "400"}}), true},
     // A name lost, and a field of no kind added at the end of the scores: as cheap as
     // leaving that field out at the sound setting's place and moving today's list down a row
     // with everything after; the way that moves fewer fields is taken.

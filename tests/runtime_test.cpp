@@ -285,6 +285,36 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
     EXPECT_EQ(splitFields(std::string(1000, ','), 52).size(), 52u) << "splitting stops at the fields needed";
 }
 
+// Where the first line ends, for telling a record broken over lines from one followed by
+// others, and which field first shows a lost quote, for telling damage in the record from
+// damage after it.
+TEST(FieldFile, TellsTheFirstLinesFieldsAndTheFirstDamagedField) {
+    struct Case {
+        std::string bytes;
+        std::size_t fields, firstLine, firstDamaged;
+    };
+    const Case cases[] = {
+        {"\"a\",\"b\"\r\n\"c\"\r\n", 3, 2, SIZE_MAX},
+        {"\"a\",\"b\"\n\"c\"", 3, 2, SIZE_MAX},
+        // A line that ends right after a comma: the empty field between is on no line.
+        {"\"a\",\r\n\"c\"", 3, 1, SIZE_MAX},
+        {"\"a\", \r\n\"c\"", 3, 1, SIZE_MAX},
+        {"\"a\",\"\"\r\n\"c\"", 3, 2, SIZE_MAX},  // an empty field in quotes is one
+        {"\"a\",\r\n", 2, 2, SIZE_MAX},           // nothing follows: a file cut short
+        {"\"a\",\"b\"", 2, 2, SIZE_MAX},
+        {"\"a\",b\",\"c\"\r\n", 3, 3, 1},
+        {"\"a\",\"b\"\r\nx\"y", 3, 2, 2},
+        {"\"a\"x,\"b\"0", 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const FieldFile read = parseFields(c.bytes, 104);
+        EXPECT_EQ(read.fields.size(), c.fields) << c.bytes;
+        EXPECT_EQ(read.firstLineFields, c.firstLine) << c.bytes;
+        EXPECT_EQ(read.firstDamagedField, c.firstDamaged) << c.bytes;
+        EXPECT_EQ(read.damaged, c.firstDamaged != SIZE_MAX) << c.bytes;
+    }
+}
+
 // Whatever the writer is given comes back exactly, and is never taken for damage.
 TEST(FieldFile, EveryRecordTheWriterMakesReadsBackUndamaged) {
     testing_support::TempDir dir;

@@ -21,9 +21,9 @@ struct Looks {
     bool word = false;
 };
 
-// The longest text taken for a date: a weekday and a month in words in any script, as some
-// locales' short dates write them, and no name of a length only a name has.
-constexpr std::size_t MaxDateLetters = 64;
+// The longest text taken for a date, in letters of any script: the longest short date of
+// any locale, a weekday and a month in words, has 29.
+constexpr std::size_t MaxDateLetters = 32;
 
 std::size_t letters(std::string_view text) {
     std::size_t n = 0;
