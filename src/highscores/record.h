@@ -130,11 +130,11 @@ struct PlacedRecord {
     bool moved = false;
 };
 
-// The first 52 fields are the record when each is of its place's kind and every list
-// column fills from the top, whatever follows them. Otherwise each field goes to a place
-// of its kind, in the order read, at the least cost in fields left out, places left empty
-// and fields of the wrong kind left out at their own place; of equally cheap ways the one
-// that moves fewest fields.
+// The first 52 fields are the record when each may stand at its place, every list column
+// fills from the top and the list date is there, whatever follows them. Otherwise each
+// field goes to a place of its kind, in the order read, at the least cost in fields left
+// out, places left empty, columns out of order and fields of the wrong kind left out at
+// their own place; of equally cheap ways the one that moves fewest fields.
 PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates);
 
 // What a save writes when the file may have been saved by another game since this one
