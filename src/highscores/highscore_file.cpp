@@ -33,11 +33,6 @@ DateReader datesOf(game::Program& program) {
     return [&program](std::string_view text) { return game::dateIn(program, text); };
 }
 
-KnownFile& knownFile(game::Program& program) {
-    if (!program.highScoreFile) program.highScoreFile = std::make_shared<KnownFile>();
-    return *program.highScoreFile;
-}
-
 FileRecord readRecord(game::Program& program, const std::filesystem::path& path) {
     auto read = plat::readFields(path, FieldsRead);
     FileRecord record;
@@ -80,6 +75,18 @@ void keepDamaged(game::Program& program, const std::filesystem::path& path, cons
                    plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
 }
 
+KnownFile& knownFile(game::Program& program) {
+    if (!program.highScoreFile) program.highScoreFile = std::make_shared<KnownFile>();
+    return *program.highScoreFile;
+}
+
+// The file as this game last read or saved it, while it knows it whole.
+const Record* knownRecord(forms::HitListeForm& h) {
+    const auto& known = knownFile(h.program()).record;
+    return known ? &*known : nullptr;
+}
+void rememberRecord(forms::HitListeForm& h, Record record) { knownFile(h.program()).record = std::move(record); }
+
 }  // namespace
 
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
@@ -115,7 +122,7 @@ void readHighScoreFile(forms::HitListeForm& h) {
     if (h.Datoen.text().empty()) h.Datoen.setText(game::todayText(program));
     Record known;
     for (auto* b : boxes) known.push_back(b->text());
-    knownFile(program).record = std::move(known);
+    rememberRecord(h, std::move(known));
 }
 
 // Another game in the same folder (either edition) may have saved since this one read the
@@ -140,12 +147,12 @@ bool writeHighScoreFile(forms::HitListeForm& h) {
             auto now = readRecord(program, path);
             if (now.status == plat::FieldFile::Status::Read) {
                 if (now.damaged) keepDamaged(program, path, now, Tell::WhenNew);
-                if (const auto& known = knownFile(program).record)
+                if (const Record* known = knownRecord(h))
                     fields = mergeRecords(*known, ours, now.fields, datesOf(program));
             }
         }
         plat::writeFieldsLine(path, fields);
-        knownFile(program).record = std::move(ours);
+        rememberRecord(h, std::move(ours));
         return true;
     } catch (const plat::RuntimeError& e) {
         const auto& t = texts::hitListeTexts(program.edition());
