@@ -306,6 +306,16 @@ const std::map<int, std::string> SampleFields{{field::navn(1), "Kåre Ås"}, {fi
                                               {field::Lyd, "IkkeLyd"},
                                               {field::Datoen, "12.12.2026"}};
 // clang-format on
+// Ten rows in today's list, the last one 398.
+std::map<int, std::string> fullToday() {
+    const char* names[] = {"Eva", "Per", "Mia", "Kari", "Nils", "Siv", "Tor", "Åse", "Liv", "Ola"};
+    std::map<int, std::string> fields;
+    for (int row = 1; row <= 10; ++row) {
+        fields[field::dagensNavn(row)] = names[row - 1];
+        fields[field::dagensSum(row)] = std::to_string(398 + 10 * (10 - row));
+    }
+    return fields;
+}
 const std::string Damaged[2] = {"Filen med listene er skadet: ", "The file of the lists is damaged: "};
 const std::string Unreadable[2] = {"Spillet fikk ikke tilgang til en fil. (feil 75)",
                                    "The game could not get at a file. (error 75)"};
@@ -337,8 +347,36 @@ const MalformedFile MalformedCases[] = {
      fullWithFields({{field::sum(2), "250"}, {field::sum(3), ""}}), Kept::Backup},
     {"AFieldAdded", bytes(fullWith("\"Eva\",", "\"Eva\",\"Mia\",")), true, Damaged[0], Damaged[1],
      fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), Kept::Backup},
+    // A record with a field added and its list date lost, followed by a line with a date:
+    // the next line is no part of the record, and the list takes today's date.
+    {"AFieldAddedAndADateOnTheNextLine",
+     bytes([] {
+         std::string b = fullWith("\"Eva\",", "\"Eva\",\"Mia\",");
+         b.erase(b.rfind(",\"11.12.2026\""));
+         return b + "\r\n\"12.12.2026\"\r\n";
+     }()),
+     true, Damaged[0], Damaged[1],
+     [] {
+         auto fields = fullWithFields({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}});
+         fields.erase(field::Datoen);
+         return fields;
+     }(),
+     Kept::Backup},
     {"AScoreAddedAtTheEnd", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"300\"\r")), true, "", "",
      FullFields, Kept::Nothing},
+    // Whatever follows a good record on its line is no part of it.
+    {"AnEmptyFieldAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"\"\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    {"ADateAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"12.12.2026\"\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    {"ATrailingComma", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\r")), true, "", "", FullFields,
+     Kept::Nothing},
+    {"ALostQuoteAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",x\"y\r")), true, "", "",
+     FullFields, Kept::Nothing},
+    // A score that is no number stays out of the lists at its own place: every other box
+    // keeps its own field, and no player gets another's score.
+    {"AScoreThatIsNoNumber", bytes(fullWith("\"412\"", "\"1e400\"")), true, Damaged[0], Damaged[1],
+     fullWithFields({{field::sum(1), ""}}), Kept::Backup},
     {"AQuoteLostBeforeTheSoundSetting", bytes(fullWith("\"\",\"IkkeLyd\"", "\"\",IkkeLyd\"")), true, Damaged[0],
      Damaged[1], FullFields, Kept::Backup},
     {"AQuoteLostAndAFieldWithIt", bytes(fullWith("\"\",\"IkkeLyd\"", "\",\"IkkeLyd\"")), true, Damaged[0],
@@ -348,28 +386,44 @@ const MalformedFile MalformedCases[] = {
      Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(plat::MaxTextChars, 'P')}}), Kept::Backup},
     {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
      SampleFields, Kept::Backup},
-    // A lost opening quote before a name with a comma adds a field; a score that would land
-    // in the list date's place goes back to its own, and the list keeps its date.
+    // A lost opening quote before a name with a comma adds a field; the last score of a full
+    // today's list, pushed onto the list date's place, goes back to its own, and the list
+    // keeps its date.
     {"AddedFieldBeforeAScoreOnTheLastRow",
      bytes([] {
-         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"},
-                                     {field::Datoen, "11.12.2026"}});
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola, den store";
+         fields[field::Datoen] = "11.12.2026";
+         std::string b = recordLine(fields);
          return b.erase(b.find("\"Ola"), 1);
      }()),
      true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"},
-      {field::Datoen, "11.12.2026"}},
+     [] {
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola";
+         fields[field::navn(2)] = "den store";
+         fields[field::Datoen] = "11.12.2026";
+         return fields;
+     }(),
      Kept::Backup},
     // With the list date gone as well, the score still goes back to its place, and the list
     // takes today's date.
     {"ShiftedOntoTheListDate",
      bytes([] {
-         std::string b = recordLine({{field::navn(1), "Ola, den store"}, {field::dagensSum(10), "398"}});
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola, den store";
+         std::string b = recordLine(fields);
          b.erase(b.find("\"Ola"), 1);
          return b.erase(b.rfind(",\"\""));
      }()),
      true, Damaged[0], Damaged[1],
-     {{field::navn(1), "Ola"}, {field::navn(2), "den store"}, {field::dagensSum(10), "398"}}, Kept::Backup},
+     [] {
+         auto fields = fullToday();
+         fields[field::navn(1)] = "Ola";
+         fields[field::navn(2)] = "den store";
+         return fields;
+     }(),
+     Kept::Backup},
     {"FarLargerThanOurs",
      [](const fs::path& dir) {
          write(dir, sampleRecord());
@@ -716,9 +770,50 @@ TEST(HighScoreFileDamaged, AFileTheSaveWouldNotReadIsLeftAsItIsAndTold) {
 
 namespace {
 
+// Lists saved before the game took the desktop's short date hold the C library's own
+// ("31. mars 2026" in Norwegian): each date that reads is shown, and saved, in the form in
+// use, so that a column shows one form; the list date is today's, so today's list stays.
+TEST(HighScoreFileDates, OldDatesAreShownAndSavedInTheFormInUse) {
+    const char* all = std::getenv("LC_ALL");
+    const char* time = std::getenv("LC_TIME");
+    const std::string savedAll = all ? all : "", savedTime = time ? time : "";
+    unsetenv("LC_ALL");
+    setenv("LC_TIME", "nb_NO.UTF-8", 1);
+    const std::string library = plat::localeShortDatePattern();
+    ASSERT_EQ(library, "%d. %b %Y");
+    FakeServices s;
+    s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), plat::formatDate({2026, 3, 31}, library)},
+                                            {field::navn(1), "Eva"},
+                                            {field::sum(1), "300"},
+                                            {field::tid(2), "11.12.2026"},
+                                            {field::navn(2), "Ola"},
+                                            {field::sum(2), "250"},
+                                            {field::dagensNavn(1), "Eva"},
+                                            {field::dagensSum(1), "300"},
+                                            {field::Datoen, plat::formatDate({2026, 12, 12}, library)}}));
+    {
+        game::Program p(s, texts::Edition::Norwegian);
+        startGame(p, "Per");
+        EXPECT_TRUE(s.messages.empty());
+        auto& h = p.HitListe();
+        EXPECT_EQ(h.Tid1.text(), "31.03.2026");
+        EXPECT_EQ(h.DagensNavn1.text(), "Eva");
+        p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+    }
+    const auto written = fieldsOf(s.dir.read("HITLISTE.DAT"));
+    ASSERT_EQ(written.size(), 52u);
+    EXPECT_EQ(written[std::size_t(field::tid(1) - 1)], "31.03.2026");
+    EXPECT_EQ(written[std::size_t(field::tid(2) - 1)], "11.12.2026");
+    EXPECT_EQ(written[std::size_t(field::dagensNavn(1) - 1)], "Eva");
+    EXPECT_EQ(written[std::size_t(field::Datoen - 1)], "12.12.2026");
+    all ? setenv("LC_ALL", savedAll.c_str(), 1) : unsetenv("LC_ALL");
+    time ? setenv("LC_TIME", savedTime.c_str(), 1) : unsetenv("LC_TIME");
+}
+
 // The all-time dates are only shown: dates written under another short-date format (the
 // machine's locale changed, or the other player's) are no damage, whichever the formats.
-TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreKeptAsTheyAre) {
+// One that reads as a day is shown in the form in use; one that does not, as it stands.
+TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
     const std::string patterns[] = {"%d.%m.%Y", "%m/%d/%Y", "%d/%m/%Y", "%Y-%m-%d", "%d/%m/%y", "%Y. %m. %d."};
     for (const auto& written : patterns)
         for (const auto& reading : patterns) {
@@ -739,11 +834,90 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreKeptAsTheyAre) {
             startGame(p, "Per");
             EXPECT_TRUE(s.messages.empty()) << s.messages[0].text;
             auto& h = p.HitListe();
-            EXPECT_EQ(h.Tid2.text(), entered);
+            const auto day = plat::parseDate(entered, reading);
+            EXPECT_EQ(h.Tid2.text(), day ? plat::formatDate(*day, reading) : entered);
             EXPECT_EQ(h.Navn2.text(), "Ola");
             EXPECT_EQ(h.Sum2.text(), "250");
             EXPECT_EQ(h.Lyd.text(), "Lyd");
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A line end outside quotes inside the record, as an editor that wraps lines leaves it:
+// after or in place of each comma of a good record, or inside a field written without
+// quotes. Each is
+// told once and kept as it was; the fields go back to their places, and the sound setting
+// and the list date stay. A good record followed by more lines loads silently.
+TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
+    struct Case {
+        std::string name, bytes;
+        bool wholeRecord;  // every field read back where it stood
+    };
+    std::vector<Case> cases;
+    const std::string good = recordLine(FullFields);
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        std::size_t comma = 0;
+        for (int k = 1; k <= 51; ++k) {
+            comma = good.find("\",\"", comma) + 1;
+            const std::string how = std::to_string(k) + (lineEnd[0] == '\n' ? " (LF)" : "");
+            std::string after = good;
+            after.insert(comma + 1, lineEnd);
+            cases.push_back({"after comma " + how, after, true});
+            std::string instead = good;
+            instead.replace(comma, 1, lineEnd);
+            cases.push_back({"in place of comma " + how, instead, true});
+        }
+    }
+    // A field without quotes, broken in two: one field too many, whose place is a guess.
+    std::string unquoted = good;
+    unquoted.replace(unquoted.find("\"412\""), 5, "41\r\n2");
+    cases.push_back({"inside an unquoted score", unquoted, false});
+    std::string unquotedName = good;
+    unquotedName.replace(unquotedName.find("\"Per\""), 5, "P\r\ner");
+    cases.push_back({"inside an unquoted name", unquotedName, false});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServices s;
+        s.clock.day = 11;  // the list's own day: nothing is cleared
+        s.dir.write("HITLISTE.DAT", c.bytes);
+        game::Program p(s, texts::Edition::English);
+        p.run();
+        p.click(p.Start().Command2);  // "Avbryt": the load, and the end
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_NE(s.messages[0].text.find("The file of the lists is damaged"), std::string::npos);
+        EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), c.bytes);
+        auto& h = p.HitListe();
+        EXPECT_EQ(h.Lyd.text(), "IkkeLyd");
+        EXPECT_EQ(h.Datoen.text(), "11.12.2026");
+        if (c.wholeRecord) {
+            const auto boxes = highscores::recordBoxes(h);
+            for (int n = 1; n <= 52; ++n) {
+                const auto it = FullFields.find(n);
+                EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullFields.end() ? "" : it->second) << n;
+            }
+        }
+    }
+}
+
+// What the save merges against is what this game knew of the file: a second read of the
+// file replaces it, so that another game's entry saved meanwhile is still merged in.
+TEST(HighScoreFileSharing, ASecondReadStillMerges) {
+    FakeServices s;
+    s.dir.write("HITLISTE.DAT", recordLine(FullFields));
+    game::Program p(s, texts::Edition::Norwegian);
+    startGame(p, "Per");
+    highscores::readHighScoreFile(p.HitListe());
+    auto other = fullWithFields({{field::tid(4), "12.12.2026"}, {field::navn(4), "Mia"}, {field::sum(4), "120"}});
+    s.dir.write("HITLISTE.DAT", recordLine(other));
+    p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+    const auto written = fieldsOf(s.dir.read("HITLISTE.DAT"));
+    ASSERT_EQ(written.size(), 52u);
+    EXPECT_EQ(written[std::size_t(field::navn(4) - 1)], "Mia");
+    EXPECT_EQ(written[std::size_t(field::sum(4) - 1)], "120");
 }
 
 }  // namespace

@@ -131,6 +131,40 @@ TEST(Dates, TheCLibrarysOwnShortDateIsStillRead) {
     old ? setenv("LC_TIME", saved.c_str(), 1) : unsetenv("LC_TIME");
 }
 
+// Lists saved before the game took the desktop's short date are in the C library's own
+// short date of the locale: read in it before the fixed forms, an exact reading before a
+// lenient one, and never as a year below 1000.
+TEST(Dates, OldTextsReadInTheLocalesOwnShortDate) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* pattern;  // the desktop's
+        std::optional<Date> expected;
+    };
+    const Case cases[] = {
+        {"en_GB.UTF-8", "12/12/26", "%d/%m/%Y", Date{2026, 12, 12}},      // not the year 26
+        {"en_GB.UTF-8", "05/03/26", "%d/%m/%Y", Date{2026, 3, 5}},        // not 3 May
+        {"en_GB.UTF-8", "5/3/26", "%d.%m.%Y", Date{2026, 3, 5}},          // the locale's before the POSIX form
+        {"he_IL.UTF-8", "05/03/26", "%-d.%-m.%Y", Date{2026, 3, 5}},      // the same
+        {"bhb_IN.UTF-8", "5/3/26", "%m/%d/%y", Date{2026, 3, 5}},         // exact before lenient
+        {"bhb_IN.UTF-8", "05/03/26", "%m/%d/%y", Date{2026, 5, 3}},       // the desktop's own text
+        {"de_DE.UTF-8", "05.03.2026", "%d.%m.%y", Date{2026, 3, 5}},      // four digits are no two-digit year
+        {"nl_NL.UTF-8", "12-12-26", "%d-%m-%Y", Date{2026, 12, 12}},      // not the year 26
+        {"nb_NO.UTF-8", "31. mars 2026", "%d.%m.%Y", Date{2026, 3, 31}},  // words of the locale
+        {"nb_NO.UTF-8", "0012-12-12", "%d.%m.%Y", std::nullopt},
+    };
+    const char* all = std::getenv("LC_ALL");
+    const char* time = std::getenv("LC_TIME");
+    const std::string savedAll = all ? all : "", savedTime = time ? time : "";
+    unsetenv("LC_ALL");
+    for (const Case& c : cases) {
+        setenv("LC_TIME", c.locale, 1);
+        EXPECT_EQ(parseDate(c.text, c.pattern), c.expected) << c.locale << " \"" << c.text << "\" " << c.pattern;
+    }
+    all ? setenv("LC_ALL", savedAll.c_str(), 1) : unsetenv("LC_ALL");
+    time ? setenv("LC_TIME", savedTime.c_str(), 1) : unsetenv("LC_TIME");
+}
+
 TEST(Dates, PatternFirstThenIsoThenPosixElseNothing) {
     struct Case {
         const char* text;
@@ -260,6 +294,36 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
         EXPECT_EQ(read.damaged, c.damaged) << c.bytes;
     }
     EXPECT_EQ(splitFields(std::string(1000, ','), 52).size(), 52u) << "splitting stops at the fields needed";
+}
+
+// Where the first line ends, for telling a record broken over lines from one followed by
+// others, and which field first shows a lost quote, for telling damage in the record from
+// damage after it.
+TEST(FieldFile, TellsTheFirstLinesFieldsAndTheFirstDamagedField) {
+    struct Case {
+        std::string bytes;
+        std::size_t fields, firstLine, firstDamaged;
+    };
+    const Case cases[] = {
+        {"\"a\",\"b\"\r\n\"c\"\r\n", 3, 2, SIZE_MAX},
+        {"\"a\",\"b\"\n\"c\"", 3, 2, SIZE_MAX},
+        // A line that ends right after a comma: the empty field between is on no line.
+        {"\"a\",\r\n\"c\"", 3, 1, SIZE_MAX},
+        {"\"a\", \r\n\"c\"", 3, 1, SIZE_MAX},
+        {"\"a\",\"\"\r\n\"c\"", 3, 2, SIZE_MAX},  // an empty field in quotes is one
+        {"\"a\",\r\n", 2, 2, SIZE_MAX},           // nothing follows: a file cut short
+        {"\"a\",\"b\"", 2, 2, SIZE_MAX},
+        {"\"a\",b\",\"c\"\r\n", 3, 3, 1},
+        {"\"a\",\"b\"\r\nx\"y", 3, 2, 2},
+        {"\"a\"x,\"b\"0", 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const FieldFile read = parseFields(c.bytes, 104);
+        EXPECT_EQ(read.fields.size(), c.fields) << c.bytes;
+        EXPECT_EQ(read.firstLineFields, c.firstLine) << c.bytes;
+        EXPECT_EQ(read.firstDamagedField, c.firstDamaged) << c.bytes;
+        EXPECT_EQ(read.damaged, c.firstDamaged != SIZE_MAX) << c.bytes;
+    }
 }
 
 // Whatever the writer is given comes back exactly, and is never taken for damage.

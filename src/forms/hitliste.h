@@ -3,7 +3,6 @@
 // date, the clock, the stored sound setting and the game's three sound players.
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/form.h"
 #include "texts/edition.h"
@@ -122,11 +121,6 @@ public:
     // Row markers by row, row 1 first: all-time row k is Label<k+1>, today's row k Label<22-k>.
     std::array<plat::Label*, 10> allTimeMarkers();
     std::array<plat::Label*, 10> todayMarkers();
-
-    // The 52 texts of the high-score file as this game last knew it: as read at the load,
-    // then as each save found its own lists. Another game may save in between; a save
-    // carries only what changed since into the file as it is then.
-    std::vector<std::string> knownRecord;
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

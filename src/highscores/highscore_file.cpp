@@ -31,19 +31,29 @@ struct FileRecord {
     std::string bytes;  // the damaged file as read, for its backup
 };
 
+DateReader datesOf(game::Program& program) {
+    return [&program](std::string_view text) { return game::dateIn(program, text); };
+}
+
 FileRecord readRecord(game::Program& program, const std::filesystem::path& path) {
     auto read = plat::readFields(path, FieldsRead);
     FileRecord record;
     record.status = read.status;
     if (read.status != plat::FieldFile::Status::Read) return record;
-    auto placed = placeByKind(program, read.fields, read.firstLineFields);
+    // A record stands on one line, and whatever follows it there or below is no part of
+    // it. A line that ends before the 52nd field, with more below, broke the record: its
+    // rest is below. A file that simply ends early was cut short.
+    const bool brokenLine = read.firstLineFields < FieldCount && read.firstLineFields < read.fields.size();
+    if (!brokenLine) read.fields.resize(read.firstLineFields);
+    auto placed = placeByKind(read.fields, datesOf(program));
     record.fields = std::move(placed.fields);
-    record.damaged = read.damaged || placed.moved;
+    record.damaged = brokenLine || read.firstDamagedField < FieldCount || placed.moved;
     if (record.damaged) record.bytes = std::move(read.bytes);
     // A list date that does not read after damage is the damage, not a changed date
     // format: the list takes today's date rather than stopping the game at every start
     // over a file it could mend.
-    if (record.damaged && !game::dateIn(program, record.fields[FieldCount - 1])) record.fields[FieldCount - 1].clear();
+    if (record.damaged && !game::dateIn(program, record.fields[ListDatePlace])) record.fields[ListDatePlace].clear();
+    inCurrentForm(record.fields, program.services().shortDatePattern(), plat::toDate(program.services().now()));
     return record;
 }
 
@@ -71,11 +81,17 @@ void keepDamaged(game::Program& program, const std::filesystem::path& path, cons
         program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
 }
 
+KnownFile& knownFile(game::Program& program) {
+    if (!program.highScoreFile) program.highScoreFile = std::make_shared<KnownFile>();
+    return *program.highScoreFile;
+}
+
 // The file as this game last read or saved it, while it knows it whole.
 const Record* knownRecord(forms::HitListeForm& h) {
-    return h.knownRecord.size() == FieldCount ? &h.knownRecord : nullptr;
+    const auto& known = knownFile(h.program()).record;
+    return known ? &*known : nullptr;
 }
-void rememberRecord(forms::HitListeForm& h, Record record) { h.knownRecord = std::move(record); }
+void rememberRecord(forms::HitListeForm& h, Record record) { knownFile(h.program()).record = std::move(record); }
 
 // What one save writes: this game's own changes made in the file as it stands, as often as
 // another game saves in between. Messages wait in `toTell` until the folder is free again:
@@ -100,7 +116,8 @@ public:
                 throw plat::RuntimeError(plat::err::PathFileAccess,
                                          std::strerror(EACCES) + (" (" + path_.string() + ")"));
             if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
-            if (const Record* known = knownRecord(h_)) fields = mergeRecords(program_, *known, ours_, now.fields);
+            if (const Record* known = knownRecord(h_))
+                fields = mergeRecords(*known, ours_, now.fields, datesOf(program_));
         }
         return plat::fieldsLine(fields);
     }
@@ -119,14 +136,7 @@ private:
 
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
     std::array<plat::TextBox*, 52> boxes{};
-    std::size_t i = 0;
-    for (auto* b : h.tid()) boxes[i++] = b;
-    for (auto* b : h.navn()) boxes[i++] = b;
-    for (auto* b : h.sum()) boxes[i++] = b;
-    boxes[i++] = &h.Lyd;
-    for (auto* b : h.dagensNavn()) boxes[i++] = b;
-    for (auto* b : h.dagensSum()) boxes[i++] = b;
-    boxes[i++] = &h.Datoen;
+    for (std::size_t i = 0; i < FieldCount; ++i) boxes[i] = &(h.*Places[i].box);
     return boxes;
 }
 
@@ -155,7 +165,9 @@ void readHighScoreFile(forms::HitListeForm& h) {
     auto boxes = recordBoxes(h);
     for (std::size_t i = 0; i < FieldCount; ++i) boxes[i]->setText(fields[i]);
     if (h.Datoen.text().empty()) h.Datoen.setText(game::todayText(program));
-    for (auto* b : boxes) h.knownRecord.push_back(b->text());
+    Record known;
+    for (auto* b : boxes) known.push_back(b->text());
+    rememberRecord(h, std::move(known));
 }
 
 // Another game in the same folder (either edition) may have saved since this one read the

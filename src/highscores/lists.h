@@ -1,6 +1,9 @@
 #pragma once
 // The high-score file: its fields in order, and its read and write steps.
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -13,6 +16,13 @@ namespace highscores {
 // The 52 boxes in the order of the high-score file's fields: the all-time dates, names
 // and scores, the sound setting, today's names and scores, the list date.
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h);
+
+// The 52 texts of the file as this game last knew it: as read at the load, then as each
+// save found its own lists. Another game may save in between; a save carries only what
+// changed since into the file as it is then. None before the load.
+struct KnownFile {
+    std::optional<std::vector<std::string>> record;
+};
 
 // The file's read step (inside the window's load) and write step (inside "Lukk").
 void readHighScoreFile(forms::HitListeForm& h);

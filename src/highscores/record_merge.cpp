@@ -2,21 +2,20 @@
 #include <optional>
 
 #include "highscores/record.h"
-#include "platform/runtime.h"
-#include "program/dates.h"
 
 namespace highscores {
 
 namespace {
 
-// Where a list's columns lie in the record; the today list has no dates.
+// Where a list's columns lie in the record: the places of their first rows. Today's list
+// has no dates.
 struct ListPlaces {
     std::optional<std::size_t> date;
     std::size_t name, score;
 };
-constexpr ListPlaces AllTime{0, 10, 20};
-constexpr ListPlaces Today{std::nullopt, 31, 41};
-constexpr std::size_t SoundPlace = 30, ListDatePlace = 51;
+constexpr ListPlaces AllTime{placeOf(List::AllTime, Column::Date, 1), placeOf(List::AllTime, Column::Name, 1),
+                             placeOf(List::AllTime, Column::Score, 1)};
+constexpr ListPlaces Today{std::nullopt, placeOf(List::Today, Column::Name, 1), placeOf(List::Today, Column::Score, 1)};
 
 struct Row {
     std::string date, name, score;
@@ -27,13 +26,13 @@ struct Row {
 // The ten rows of a list, empty ones included, where they stand.
 std::vector<Row> rowsOf(const Record& r, const ListPlaces& list) {
     std::vector<Row> rows;
-    for (std::size_t k = 0; k < 10; ++k)
+    for (std::size_t k = 0; k < ListRows; ++k)
         rows.push_back(Row{list.date ? r[*list.date + k] : std::string(), r[list.name + k], r[list.score + k]});
     return rows;
 }
 
 void putRows(Record& r, const ListPlaces& list, const std::vector<Row>& rows) {
-    for (std::size_t k = 0; k < 10; ++k) {
+    for (std::size_t k = 0; k < ListRows; ++k) {
         if (list.date) r[*list.date + k] = rows[k].date;
         r[list.name + k] = rows[k].name;
         r[list.score + k] = rows[k].score;
@@ -88,7 +87,7 @@ void mergeList(Record& result, const ListPlaces& list, const Record& known, cons
 
 }  // namespace
 
-Record mergeRecords(game::Program& program, const Record& known, const Record& ours, const Record& onDisk) {
+Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates) {
     // The file as this game last knew it: nothing to merge.
     if (onDisk == known) return ours;
     Record result = onDisk;
@@ -96,8 +95,8 @@ Record mergeRecords(game::Program& program, const Record& known, const Record& o
 
     // Today's list belongs to its list date. Where the two games' dates differ, the later
     // day's list is today's and the other is an earlier day's, which a new day clears.
-    const auto ourDay = game::dateIn(program, ours[ListDatePlace]);
-    const auto diskDay = game::dateIn(program, onDisk[ListDatePlace]);
+    const auto ourDay = dates(ours[ListDatePlace]);
+    const auto diskDay = dates(onDisk[ListDatePlace]);
     if (ourDay && (!diskDay || *ourDay > *diskDay)) {
         putRows(result, Today, rowsOf(ours, Today));
         result[ListDatePlace] = ours[ListDatePlace];

@@ -118,8 +118,10 @@ int daysInMonth(int year, int month) {
     return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
+// A two-digit year read by a four-digit pattern would be a year below 1000: no list was
+// kept then, so such a reading is none and the text is left to a pattern that fits it.
 bool isValidDay(const Date& d) {
-    return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+    return d.year >= 1000 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
            d.day <= daysInMonth(d.year, d.month);
 }
 
@@ -186,19 +188,39 @@ std::string formatTime(const DateTime& t, const std::string& pattern) {
     return formatTm(tm, pattern);
 }
 
-std::optional<Date> parseDate(std::string_view text, const std::string& pattern) {
+DateReadings readingsOf(std::string_view text, const std::string& pattern) {
+    DateReadings r;
+    if (text.empty()) return r;
     const std::string s(text);
     TimeLocale loc;
-    // The C library's own short date comes last: lists written with it keep being read
-    // where the pattern in use is another.
-    const std::string libc = localeShortDatePattern();
-    // A date from before the year was shortened to fit its box.
+    const std::string library = localeShortDatePattern();
+    const auto read = [&](const std::string& p, std::optional<Date>& day, bool& exact) {
+        if (p.empty()) return;
+        day = parseWith(s, p.c_str(), loc.get());
+        exact = day && formatDate(*day, p) == s;
+    };
+    read(pattern, r.current, r.currentExact);
+    read(library, r.library, r.libraryExact);
+    // A date from before the year was shortened to fit its box: the pattern in use with its
+    // year in full. It comes after the C library's form, which wrote the older lists.
     std::string fullYear = pattern;
     for (std::size_t at = fullYear.find("%y"); at != std::string::npos; at = fullYear.find("%y", at))
         fullYear[at + 1] = 'Y';
-    for (const char* p : {pattern.c_str(), fullYear.c_str(), "%Y-%m-%d", "%m/%d/%y", libc.c_str()})
-        if (auto d = parseWith(s, p, loc.get())) return d;
-    return std::nullopt;
+    for (const std::string& p : {fullYear, std::string("%Y-%m-%d"), std::string("%m/%d/%y")})
+        if (!r.fixed && p != pattern) r.fixed = parseWith(s, p.c_str(), loc.get());
+    return r;
+}
+
+std::optional<Date> DateReadings::day() const {
+    if (currentExact) return current;
+    if (libraryExact) return library;
+    if (current) return current;
+    if (library) return library;
+    return fixed;
+}
+
+std::optional<Date> parseDate(std::string_view text, const std::string& pattern) {
+    return readingsOf(text, pattern).day();
 }
 
 std::string localeShortDatePattern() {

@@ -55,9 +55,25 @@ Date toDate(const DateTime& t);
 std::string formatDate(const Date& d, const std::string& pattern);
 // The time of day in the given strftime pattern.
 std::string formatTime(const DateTime& t, const std::string& pattern);
-// Reads a date text back: the given pattern first, then ISO yyyy-mm-dd, then the POSIX
-// locale's short form, then the C library's short date of the LC_TIME locale; nullopt
-// when none reads the whole text as a valid day. A two-digit year is one of 1969 to 2068.
+// The ways a date text reads as a day: in the pattern in use, in the C library's short
+// date of the LC_TIME locale (in which earlier versions of the game wrote their lists),
+// and in the fixed forms ISO yyyy-mm-dd and the POSIX locale's short form. A reading
+// is exact when the same pattern writes that day as the very same text. No pattern reads a
+// year below 1000, so "12/12/26" is never the year 26; a two-digit year is one of 1969 to
+// 2068.
+struct DateReadings {
+    std::optional<Date> current, library, fixed;
+    bool currentExact = false, libraryExact = false;
+    // Both forms write the text, each for another day.
+    bool twoDays() const { return currentExact && libraryExact && current != library; }
+    // The day read where nothing else tells: an exact reading in the pattern in use, then
+    // in the C library's short date, then any reading in the pattern in use, in the C
+    // library's short date, in the fixed forms.
+    std::optional<Date> day() const;
+};
+DateReadings readingsOf(std::string_view text, const std::string& pattern);
+// A date text read back where nothing tells which form it was written in: the day above.
+// None when no form reads the whole text as a valid day.
 std::optional<Date> parseDate(std::string_view text, const std::string& pattern);
 // The C library's short-date pattern of the process's LC_TIME locale. Not numeric in
 // every locale ("%d. %b %Y" in Norwegian): the game writes its dates in the desktop's
@@ -87,12 +103,14 @@ struct FieldFile {
     };
     Status status = Status::Read;
     std::vector<std::string> fields;
-    // How many of them stand on the first line: the writer puts a whole record on one.
+    // How many of them stand on the first line (where more lines follow, not counting an
+    // empty field between a comma and the line end): the writer puts a whole record on one.
     std::size_t firstLineFields = 0;
     // A closing quote with text behind it, a quote in an unquoted field, or a field longer
     // than MaxTextChars (cut to that length): a quote went missing, the fields after it
-    // may have moved, or the file is not one the game wrote.
+    // may have moved, or the file is not one the game wrote. The first field that shows it.
     bool damaged = false;
+    std::size_t firstDamagedField = SIZE_MAX;
     // The file's bytes as read, to be kept beside it when its fields turn out damaged.
     std::string bytes;
 };

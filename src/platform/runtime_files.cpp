@@ -138,8 +138,10 @@ void appendCapped(std::string& field, std::string_view piece, bool& overlong) {
 // Splits the fields and notes the marks of a lost quote. Stops after `count` fields and
 // keeps at most MaxFieldBytes of each, so that a huge file costs no more than the bytes
 // it is made of, and builds no more than the game could have written.
-std::vector<std::string> split(std::string_view text, std::size_t count, bool& damaged, std::size_t& firstLineFields) {
+std::vector<std::string> split(std::string_view text, std::size_t count, std::size_t& damagedAt,
+                               std::size_t& firstLineFields) {
     std::vector<std::string> fields;
+    const auto markDamaged = [&] { damagedAt = std::min(damagedAt, fields.size()); };
     firstLineFields = SIZE_MAX;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -147,10 +149,12 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
         firstLineFields = 0;
         return fields;
     }
+    bool afterComma = false;
     for (;;) {
         while (i < n && isBlank(text[i])) ++i;
         std::string field;
         bool overlong = false;
+        bool nothing = false;  // not even quotes: the field a comma before a line end makes
         if (i < n && text[i] == '"') {
             // Inside quotes commas and line ends are text, and a doubled quote is one quote.
             for (++i; i < n;) {
@@ -177,7 +181,7 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
             while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
             if (!rest.empty()) {
-                damaged = true;
+                markDamaged();
                 const std::size_t comma = field.rfind(',');
                 if (comma != std::string::npos && fields.size() + 2 <= count) {
                     if (rest.ends_with('"')) rest.remove_suffix(1);
@@ -196,26 +200,31 @@ std::vector<std::string> split(std::string_view text, std::size_t count, bool& d
             // The writer quotes every field, so a quote here is one whose partner is lost:
             // at the end of the field, the one that opened it.
             if (raw.find('"') != std::string_view::npos) {
-                damaged = true;
+                markDamaged();
                 if (raw.find('"') == raw.size() - 1) raw.remove_suffix(1);
             }
             appendCapped(field, raw, overlong);
+            nothing = afterComma && start == i;
         }
         // A field longer than any text box holds was not written by the game.
         if (overlong) {
-            damaged = true;
+            markDamaged();
             field.erase(withoutCutOffLetter(field).size());
         }
         fields.push_back(std::move(field));
         if (i >= n || fields.size() == count) break;
-        if (text[i] == ',') {
+        afterComma = text[i] == ',';
+        if (afterComma) {
             ++i;  // a comma is always followed by a field, even an empty one at the end
             continue;
         }
-        if (firstLineFields == SIZE_MAX) firstLineFields = fields.size();
+        const std::size_t onLine = fields.size();
         if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         ++i;
         if (i >= n) break;  // the line end of the last line starts no field
+        // A line that ends right after a comma was broken there: the empty field between
+        // them belongs to no line's record.
+        if (firstLineFields == SIZE_MAX) firstLineFields = onLine - (nothing ? 1 : 0);
     }
     firstLineFields = std::min(firstLineFields, fields.size());
     return fields;
@@ -274,27 +283,29 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
 }
 
 std::vector<std::string> splitFields(std::string_view text, std::size_t count) {
-    bool damaged = false;
-    std::size_t firstLine = 0;
-    return split(text, count, damaged, firstLine);
+    std::size_t damagedAt = SIZE_MAX, firstLine = 0;
+    return split(text, count, damagedAt, firstLine);
 }
 
 FieldFile parseFields(std::string_view bytes, std::size_t count) {
     FieldFile result;
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    result.fields = split(withoutCutOffLetter(bytes), count, result.damaged, result.firstLineFields);
+    result.fields = split(withoutCutOffLetter(bytes), count, result.firstDamagedField, result.firstLineFields);
     // Decided field by field: one old-style name must not turn every other into mojibake.
-    for (auto& field : result.fields) {
+    for (std::size_t k = 0; k < result.fields.size(); ++k) {
+        auto& field = result.fields[k];
+        bool cut = false;
         if (!isValidUtf8(field)) {
             // A byte of the old code page is one letter.
             if (field.size() > MaxTextChars) {
                 field.resize(MaxTextChars);
-                result.damaged = true;
+                cut = true;
             }
             field = windows1252ToUtf8(field);
         }
-        if (cutToLetters(field, MaxTextChars)) result.damaged = true;
+        if (cutToLetters(field, MaxTextChars) || cut) result.firstDamagedField = std::min(result.firstDamagedField, k);
     }
+    result.damaged = result.firstDamagedField != SIZE_MAX;
     return result;
 }
 

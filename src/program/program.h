@@ -14,6 +14,10 @@ class HitListeForm;
 class SplashForm;
 }  // namespace forms
 
+namespace highscores {
+struct KnownFile;
+}
+
 namespace game {
 
 // The program's title and version, from the build.
@@ -45,6 +49,10 @@ public:
 
     // Program start: the setup dialog, shown as the only window.
     void run();
+
+    // What the high-score code keeps of its file from the load to the saves; made and used
+    // there only.
+    std::shared_ptr<highscores::KnownFile> highScoreFile;
 
 protected:
     std::string runtimeErrorText(const plat::RuntimeError& e) const override;

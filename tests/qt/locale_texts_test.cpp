@@ -383,10 +383,10 @@ TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight
             << box->name() << " \"" << text.toStdString() << "\" is cut";
     }
 
-    // A name or a date longer than its box, as an old list may hold them, shows its
-    // beginning in the box's own weight: the first columns of ink are those of the text
-    // drawn from the left.
-    for (const plat::TextBox* box : {&h.Tid2, &h.Navn2, &h.DagensNavn1}) {
+    // A name longer than its box shows its beginning in the box's own weight: the first
+    // columns of ink are those of the text drawn from the left. (An old list's dates in a
+    // longer form are shown in the form in use as soon as the list is read.)
+    for (const plat::TextBox* box : {&h.Navn2, &h.DagensNavn1}) {
         auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(*box));
         ASSERT_GT(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->width() - 6) << box->name();
         const QImage shown =

@@ -1,0 +1,159 @@
+// Lists saved before the game took the desktop's short date hold their dates in the C
+// library's own short date of the locale. On the first start after the update, in every
+// locale installed, today's list stays today's and yesterday's goes wherever the old text
+// is one day only, and the list shows every date in the desktop's form.
+#include <gtest/gtest.h>
+
+#include <locale.h>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "highscores/record.h"
+#include "platform/qt/qt_services.h"
+#include "support/highscore_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+std::vector<std::string> installedUtf8Locales() {
+    std::vector<std::string> names;
+    FILE* list = ::popen("locale -a", "r");
+    if (!list) return names;
+    char line[256];
+    while (std::fgets(line, sizeof line, list)) {
+        std::string name(line);
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+        std::string lower;
+        for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("utf8") != std::string::npos || lower.find("utf-8") != std::string::npos) names.push_back(name);
+    }
+    ::pclose(list);
+    return names;
+}
+
+// Puts the locale variables back as they were.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment() {
+        for (const char* v : {"LC_ALL", "LC_TIME", "LANG"})
+            if (const char* value = std::getenv(v)) saved_[v] = value;
+    }
+    ~LocaleEnvironment() {
+        for (const char* v : {"LC_ALL", "LC_TIME", "LANG"}) {
+            const auto it = saved_.find(v);
+            it != saved_.end() ? ::setenv(v, it->second.c_str(), 1) : ::unsetenv(v);
+        }
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+private:
+    std::map<std::string, std::string> saved_;
+};
+
+// The text read in this one pattern of the environment's LC_TIME locale, as strptime reads
+// it: the whole text, a real day. No list was kept before the year 1000: "12/12/26" in a
+// four-digit-year pattern is no day.
+std::optional<plat::Date> readIn(const std::string& text, const std::string& pattern) {
+    locale_t loc = ::newlocale(LC_TIME_MASK, "", locale_t(nullptr));
+    std::tm tm{};
+    tm.tm_mday = 0;
+    tm.tm_mon = -1;
+    tm.tm_year = -1'000'000;
+    const char* end = ::strptime_l(text.c_str(), pattern.c_str(), &tm, loc);
+    ::freelocale(loc);
+    if (!end || *end) return std::nullopt;
+    std::tm check = tm;
+    check.tm_hour = 12;
+    if (tm.tm_year + 1900 < 1000 || tm.tm_mon < 0 || tm.tm_mday < 1 || ::timegm(&check) == -1 ||
+        check.tm_mday != tm.tm_mday)
+        return std::nullopt;
+    return plat::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+plat::Date dayAfter(plat::Date d, int days) {
+    std::tm tm{};
+    tm.tm_year = d.year - 1900;
+    tm.tm_mon = d.month - 1;
+    tm.tm_mday = d.day + days;
+    tm.tm_hour = 12;
+    ::timegm(&tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+// What the earlier version wrote, one day only: it read its own text back, and the
+// desktop's pattern writes no other day as that very text.
+bool oneDay(const std::string& old, plat::Date day, const std::string& library, const std::string& desktop) {
+    if (readIn(old, library) != day) return false;
+    const auto other = readIn(old, desktop);
+    return !(other && *other != day && plat::formatDate(*other, desktop) == old);
+}
+
+TEST(OldDates, EveryDayOfAYearWrittenByTheEarlierVersionReadsAsThatDayInEveryLocale) {
+    const auto locales = installedUtf8Locales();
+    ASSERT_FALSE(locales.empty());
+    LocaleEnvironment restore;
+    int checked = 0;
+    for (const auto& name : locales) {
+        ::setenv("LC_ALL", name.c_str(), 1);
+        const std::string desktop = platqt::shortDatePatternOf(platqt::timeLocale());
+        const std::string library = plat::localeShortDatePattern();
+        for (plat::Date day{2026, 1, 1}; day.year == 2026; day = dayAfter(day, 1)) {
+            const std::string old = plat::formatDate(day, library);
+            if (!oneDay(old, day, library, desktop)) continue;
+            ++checked;
+            highscores::Record r(52);
+            r[highscores::ListDatePlace] = old;
+            highscores::inCurrentForm(r, desktop, day);
+            EXPECT_EQ(r[highscores::ListDatePlace], plat::formatDate(day, desktop))
+                << name << ": \"" << old << "\" in " << library << ", the desktop's " << desktop;
+        }
+    }
+    // Most days of most locales are one day only.
+    EXPECT_GT(checked, int(locales.size()) * 300);
+}
+
+// The whole first start, on days that tell day and month apart and days that do not.
+TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEveryLocale) {
+    const auto locales = installedUtf8Locales();
+    ASSERT_FALSE(locales.empty());
+    LocaleEnvironment restore;
+    for (const auto& name : locales) {
+        ::setenv("LC_ALL", name.c_str(), 1);
+        const std::string desktop = platqt::shortDatePatternOf(platqt::timeLocale());
+        const std::string library = plat::localeShortDatePattern();
+        for (const plat::Date today : {plat::Date{2026, 12, 12}, plat::Date{2026, 3, 5}, plat::Date{2026, 12, 31}})
+            for (const int listAge : {0, 1}) {
+                const plat::Date listDay = dayAfter(today, -listAge), entered = dayAfter(today, -40);
+                const std::string oldList = plat::formatDate(listDay, library);
+                const std::string oldEntry = plat::formatDate(entered, library);
+                if (!oneDay(oldList, listDay, library, desktop)) continue;
+                SCOPED_TRACE(name + ": list date \"" + oldList + "\" in " + library + ", the desktop's " + desktop);
+                FakeServices s;
+                s.datePattern = desktop;
+                s.clock = {today.year, today.month, today.day, 14, 30, 0};
+                s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), oldEntry},
+                                                        {field::navn(1), "Eva"},
+                                                        {field::sum(1), "300"},
+                                                        {field::Lyd, "Lyd"},
+                                                        {field::dagensNavn(1), "Eva"},
+                                                        {field::dagensSum(1), "300"},
+                                                        {field::Datoen, oldList}}));
+                game::Program p(s, texts::Edition::Norwegian);
+                p.run();
+                p.click(p.Start().Command2);  // "Avbryt": the load and its new-day check only
+                ASSERT_TRUE(s.messages.empty()) << s.messages[0].text;
+                auto& h = p.HitListe();
+                EXPECT_EQ(h.DagensNavn1.text(), listAge == 0 ? "Eva" : "");
+                EXPECT_EQ(h.Datoen.text(), plat::formatDate(listDay, desktop));
+                if (oneDay(oldEntry, entered, library, desktop)) {
+                    EXPECT_EQ(h.Tid1.text(), plat::formatDate(entered, desktop));
+                }
+                EXPECT_EQ(h.Navn1.text(), "Eva");
+            }
+    }
+}
+
+}  // namespace
