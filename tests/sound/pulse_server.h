@@ -4,6 +4,7 @@
 // server lives in a temporary directory and is stopped with its owner, or with the test
 // process if that dies first.
 #include <pulse/error.h>
+#include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -35,38 +36,28 @@ class PrivatePulseServer {
 public:
     PrivatePulseServer() {
         socket_ = (dir_.path() / "native").string();
-        if (!start()) return;
-        // The server is up once a client can reach the sink's monitor.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < limit) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                why_ = "pulseaudio stopped at start: " + lastLogLine();
-                return;
-            }
-            // A small fragment, as the recorder's: with the default one the sink would run
-            // two seconds ahead of the clock from here on.
-            const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
-            pa_buffer_attr attr{};
-            attr.maxlength = std::uint32_t(-1);
-            attr.fragsize = 80;
-            int error = 0;
-            if (pa_simple* probe = pa_simple_new(server().c_str(), "probe", PA_STREAM_RECORD, "plenta.monitor", "probe",
-                                                 &spec, nullptr, &attr, &error)) {
-                pa_simple_free(probe);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        why_ = "pulseaudio did not answer within 10 s: " + lastLogLine();
-        stop();
+        if (start()) waitUntilItAnswers();
     }
     ~PrivatePulseServer() { stop(); }
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
 
     bool running() const { return why_.empty(); }
+    // The server gone at once, as when it crashes or is killed.
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    // A new server on the same socket, as when a desktop restarts its sound service.
+    bool startAgain() {
+        kill();
+        return start() && waitUntilItAnswers();
+    }
+    // Stopped and let go on, as a debugger or a suspended session does.
+    void pause() const { ::kill(pid_, SIGSTOP); }
+    void resume() const { ::kill(pid_, SIGCONT); }
     const std::string& whyNot() const { return why_; }
     std::string server() const { return "unix:" + socket_; }
     std::string log() const { return dir_.read("server.log"); }
@@ -84,6 +75,8 @@ private:
                                          "--log-target=stderr",
                                          "--log-level=info",
                                          "--load=module-null-sink sink_name=plenta rate=44100 channels=2 norewinds=1",
+                                         "--load=module-null-sink sink_name=headset rate=48000 channels=2",
+                                         "--load=module-suspend-on-idle timeout=1",
                                          "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_};
         // Its state and runtime files in the test's directory, away from any server of the
         // user's.
@@ -100,6 +93,7 @@ private:
         argv.push_back(nullptr);
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
+        // A server started again appends to the log of the one before.
         const std::string logPath = root + "/server.log";
 
         // A failed exec reports its errno through this pipe; a good one closes it unwritten.
@@ -113,7 +107,7 @@ private:
         if (pid_ == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != parent) ::_exit(127);
-            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             if (log >= 0) {
                 ::dup2(log, 1);
                 ::dup2(log, 2);
@@ -159,6 +153,35 @@ private:
         return last;
     }
 
+    bool waitUntilItAnswers() {
+        // The server is up once a client can reach the sink's monitor.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limit) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                why_ = "pulseaudio stopped at start: " + lastLogLine();
+                return false;
+            }
+            // A small fragment, as the recorder's: with the default one the sink would run
+            // two seconds ahead of the clock from here on.
+            const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+            pa_buffer_attr attr{};
+            attr.maxlength = std::uint32_t(-1);
+            attr.fragsize = 80;
+            int error = 0;
+            if (pa_simple* probe = pa_simple_new(server().c_str(), "probe", PA_STREAM_RECORD, "plenta.monitor", "probe",
+                                                 &spec, nullptr, &attr, &error)) {
+                pa_simple_free(probe);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        why_ = "pulseaudio did not answer within 10 s: " + lastLogLine();
+        stop();
+        return false;
+    }
+
     TempDir dir_;
     std::string socket_;
     pid_t pid_ = -1;
@@ -172,14 +195,14 @@ class MonitorRecorder {
 public:
     static constexpr int kRate = 22050;
 
-    explicit MonitorRecorder(const std::string& server) {
+    explicit MonitorRecorder(const std::string& server, const char* source = "plenta.monitor") {
         const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(kBlock * 2);
         int error = 0;
-        stream_ = pa_simple_new(server.c_str(), "plenta-test", PA_STREAM_RECORD, "plenta.monitor", "monitor", &spec,
-                                nullptr, &attr, &error);
+        stream_ = pa_simple_new(server.c_str(), "plenta-test", PA_STREAM_RECORD, source, "monitor", &spec, nullptr,
+                                &attr, &error);
         if (!stream_) {
             why_ = pa_strerror(error);
             return;
@@ -278,6 +301,108 @@ private:
     std::atomic<long> timeFrom_{-1};
     std::vector<std::int16_t> samples_;
     std::vector<Handover> starts_;
+};
+
+// Asks a server what a desktop's sound settings show: the state of a sink, the streams
+// that play. Each question is a connection of its own, answered before it returns.
+class ServerQuestions {
+public:
+    explicit ServerQuestions(std::string server) : server_(std::move(server)) {}
+
+    // "RUNNING", "IDLE", "SUSPENDED", or "" when the server does not answer.
+    std::string sinkState(const std::string& sink) const {
+        struct Answer {
+            std::string state;
+            bool done = false;
+        } a;
+        ask(a.done, [&](pa_context* c) {
+            return pa_context_get_sink_info_by_name(
+                c, sink.c_str(),
+                [](pa_context*, const pa_sink_info* info, int eol, void* answer) {
+                    auto& to = *static_cast<Answer*>(answer);
+                    if (eol)
+                        to.done = true;
+                    else if (info)
+                        to.state = info->state == PA_SINK_RUNNING     ? "RUNNING"
+                                   : info->state == PA_SINK_IDLE      ? "IDLE"
+                                   : info->state == PA_SINK_SUSPENDED ? "SUSPENDED"
+                                                                      : "OTHER";
+                },
+                &a);
+        });
+        return a.state;
+    }
+
+    // How many streams play into sinks, and how many of them are corked; -1 each when
+    // the server does not answer.
+    std::pair<int, int> streamsAndCorked() const {
+        struct Answer {
+            int streams = 0, corked = 0;
+            bool done = false;
+        } a;
+        ask(a.done, [&](pa_context* c) {
+            return pa_context_get_sink_input_info_list(
+                c,
+                [](pa_context*, const pa_sink_input_info* info, int eol, void* answer) {
+                    auto& to = *static_cast<Answer*>(answer);
+                    if (eol)
+                        to.done = true;
+                    else if (info) {
+                        ++to.streams;
+                        if (info->corked) ++to.corked;
+                    }
+                },
+                &a);
+        });
+        return a.done ? std::pair{a.streams, a.corked} : std::pair{-1, -1};
+    }
+
+    // The sink that streams play into unless they name one; streams that named none move
+    // there, as when a headset is plugged in.
+    bool setDefaultSink(const std::string& sink) const {
+        struct Answer {
+            bool ok = false, done = false;
+        } a;
+        ask(a.done, [&](pa_context* c) {
+            return pa_context_set_default_sink(
+                c, sink.c_str(),
+                [](pa_context*, int success, void* answer) {
+                    auto& to = *static_cast<Answer*>(answer);
+                    to.ok = success;
+                    to.done = true;
+                },
+                &a);
+        });
+        return a.ok;
+    }
+
+private:
+    // `question` starts an operation on a ready context whose callback sets `done`.
+    template <typename Question>
+    void ask(const bool& done, Question question) const {
+        pa_mainloop* loop = pa_mainloop_new();
+        pa_context* c = pa_context_new(pa_mainloop_get_api(loop), "plenta-test-questions");
+        pa_operation* o = nullptr;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        if (pa_context_connect(c, server_.c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+            while (!done && std::chrono::steady_clock::now() < limit) {
+                const pa_context_state_t state = pa_context_get_state(c);
+                if (!PA_CONTEXT_IS_GOOD(state)) break;
+                if (state == PA_CONTEXT_READY && !o && !(o = question(c))) break;
+                pa_mainloop_iterate(loop, 0, nullptr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        if (o) {
+            pa_operation_cancel(o);
+            pa_operation_unref(o);
+        }
+        pa_context_disconnect(c);
+        pa_context_unref(c);
+        pa_mainloop_free(loop);
+    }
+
+    std::string server_;
 };
 
 }  // namespace testing_support

@@ -7,8 +7,8 @@
 #include <QString>
 #include <random>
 
-#include "platform/qt/desktop_sound.h"
 #include "platform/services.h"
+#include "platform/sound/desktop_sound.h"
 
 namespace platqt {
 
@@ -41,7 +41,7 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    DesktopSound sound_;
+    platsound::DesktopSound sound_;
     QString ok_, yes_, no_;
 };
 
