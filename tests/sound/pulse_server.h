@@ -1,8 +1,7 @@
 #pragma once
-// A PulseAudio server of the test's own, with one null sink whose monitor a recorder
-// listens to: what the game's sound output sends to it can be heard and measured. The
-// server lives in a temporary directory and is stopped with its owner, or with the test
-// process if that dies first.
+// A PulseAudio server of the test's own, with a null sink "plenta" whose monitor a
+// recorder listens to: what the game's sound output sends to it can be heard and measured. The server lives in a
+// temporary directory and is stopped with its owner, or with the test process if that dies first.
 #include <pulse/error.h>
 #include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
@@ -31,6 +30,21 @@
 namespace testing_support {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Whether a client can record the monitor of the sink "plenta".
+inline bool monitorAnswers(const std::string& server) {
+    // A small fragment, as the recorder's: with the default one the sink would run two
+    // seconds ahead of the clock from here on.
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+    pa_buffer_attr attr{};
+    attr.maxlength = std::uint32_t(-1);
+    attr.fragsize = 80;
+    int error = 0;
+    pa_simple* probe = pa_simple_new(server.c_str(), "probe", PA_STREAM_RECORD, "plenta.monitor", "probe", &spec,
+                                     nullptr, &attr, &error);
+    if (probe) pa_simple_free(probe);
+    return probe != nullptr;
+}
 
 class PrivatePulseServer {
 public:
@@ -65,17 +79,15 @@ public:
 private:
     bool start() {
         const std::string root = dir_.path().string();
-        std::vector<std::string> args = {"pulseaudio",
-                                         "-n",
-                                         "--daemonize=no",
-                                         "--use-pid-file=no",
-                                         "--exit-idle-time=-1",
-                                         "--realtime=yes",
-                                         "--high-priority=yes",
-                                         "--log-target=stderr",
-                                         "--log-level=info",
+        std::vector<std::string> args = {"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no",
+                                         "--exit-idle-time=-1", "--realtime=yes", "--high-priority=yes",
+                                         "--log-target=stderr", "--log-level=info",
                                          "--load=module-null-sink sink_name=plenta rate=44100 channels=2 norewinds=1",
-                                         "--load=module-null-sink sink_name=headset rate=48000 channels=2",
+                                         // A second sink to move to, at another rate. Both
+                                         // without rewinds: a sink's monitor misses what the
+                                         // sink renders again after a rewind, the first
+                                         // milliseconds of a sound that starts at once.
+                                         "--load=module-null-sink sink_name=headset rate=48000 channels=2 norewinds=1",
                                          "--load=module-suspend-on-idle timeout=1",
                                          "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_};
         // Its state and runtime files in the test's directory, away from any server of the
@@ -163,18 +175,7 @@ private:
                 why_ = "pulseaudio stopped at start: " + lastLogLine();
                 return false;
             }
-            // A small fragment, as the recorder's: with the default one the sink would run
-            // two seconds ahead of the clock from here on.
-            const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
-            pa_buffer_attr attr{};
-            attr.maxlength = std::uint32_t(-1);
-            attr.fragsize = 80;
-            int error = 0;
-            if (pa_simple* probe = pa_simple_new(server().c_str(), "probe", PA_STREAM_RECORD, "plenta.monitor", "probe",
-                                                 &spec, nullptr, &attr, &error)) {
-                pa_simple_free(probe);
-                return true;
-            }
+            if (monitorAnswers(server())) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         why_ = "pulseaudio did not answer within 10 s: " + lastLogLine();

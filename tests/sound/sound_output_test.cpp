@@ -132,6 +132,43 @@ Fit placeOf(const std::vector<std::int16_t>& rec, long guess, const std::vector<
     return best;
 }
 
+// Whether the recording holds the whole file, placed where it started: the loud part as
+// long as the file's, and its loudness following the file's.
+void expectHeardWhole(const std::vector<std::int16_t>& rec, const Span& heard, const std::vector<std::int16_t>& file,
+                      Fit* placed = nullptr) {
+    const Span inFile = loudSpan(file, 0, long(file.size()));
+    ASSERT_FALSE(heard.empty()) << "not heard";
+    EXPECT_NEAR(heard.seconds(), inFile.seconds(), kLengthTolerance);
+    const Fit fit = placeOf(rec, heard.first - inFile.first, file);
+    EXPECT_GE(fit.match, kSameShape);
+    if (placed) *placed = fit;
+}
+
+// How much of the file's first 5 ms the recording holds where the file was placed, to
+// the sample: 1 when they are all there. The place is first made exact, within 10 ms, by
+// the waveform itself, which a cut at the start leaves where it was for the rest.
+double startKept(const std::vector<std::int16_t>& rec, long roughly, const std::vector<std::int16_t>& file) {
+    const long n = long(file.size());
+    long at = roughly;
+    double best = -1;
+    for (long lag = roughly - kRate / 100; lag <= roughly + kRate / 100; ++lag) {
+        double ab = 0, aa = 0, bb = 0;
+        for (long i = 0; i < n && lag + i < long(rec.size()); ++i) {
+            if (lag + i < 0) continue;
+            const double a = rec[std::size_t(lag + i)], b = file[std::size_t(i)];
+            ab += a * b;
+            aa += a * a;
+            bb += b * b;
+        }
+        const double c = aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+        if (c > best) best = c, at = lag;
+    }
+    const long head = kRate / 200;
+    // Against the whole sound's: the way to the sink may make the sound a little louder or softer.
+    const double whole = energy(rec, at, n) / energy(file, 0, n);
+    return energy(rec, at, head) / energy(file, 0, head) / whole;
+}
+
 // The game's three players, opened on our own sound files, sounding into a server of
 // the test's own.
 struct OnPulseAudio : testing::Test {
@@ -169,51 +206,101 @@ struct OnPulseAudio : testing::Test {
         return recorder->secondsAt(fit.at) - MonitorRecorder::seconds(called);
     }
 
+    // Plays the sound again and again, each after the last has ended.
+    void expectEveryPlayHeardWhole(const Sound& sound, int plays) {
+        const std::vector<std::int16_t> file = sound.make();
+        const Span inFile = loudSpan(file, 0, long(file.size()));
+        const auto length = std::chrono::milliseconds(file.size() * 1000 / kRate);
+        // Each play is followed by a quarter of a second of silence, longer than any quiet
+        // moment inside a sound: the recording splits into the plays at the silences, with
+        // no need to know where they fall in time.
+        const auto spacing = length + 300ms;
+        const long gap = kRate / 5;
+        ASSERT_EQ(loudSpans(file, 0, long(file.size()), gap).size(), 1u);
+
+        std::vector<SteadyTime> calls;
+        SteadyTime next = std::chrono::steady_clock::now();
+        for (int i = 0; i < plays; ++i) {
+            std::this_thread::sleep_until(next);
+            calls.push_back(play(sound));
+            next = calls.back() + spacing;
+        }
+        const std::vector<std::int16_t>& rec = recordingAfter(spacing);
+        const std::vector<Span> heard =
+            loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
+        ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
+
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
+            EXPECT_NEAR(heard[i].seconds(), inFile.seconds(), kLengthTolerance);
+            const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
+            EXPECT_GE(fit.match, kSameShape);
+            EXPECT_LE(onset(fit, calls[i]), kOnsetLimit);
+            EXPECT_GE(onset(fit, calls[i]), -kEarlySeconds);
+        }
+    }
+
+    // The sink sleeps when the server's own idle time has passed after the last sound.
+    void expectQuietGameLetsTheSinkSleep(std::chrono::seconds within) {
+        const SteadyTime rolled = play(kDice);
+        const std::vector<std::int16_t>& rec = recordingAfter(1000ms);
+        expectHeardWhole(rec, loudSpan(rec, recorder->indexAt(rolled) - kEarly, long(rec.size())), kDice.make());
+        // The recording itself keeps the sink awake: it ends before the sink may sleep.
+        recorder.reset();
+
+        const ServerQuestions ask(server.server());
+        // Corked within a second after the end, at the latest.
+        std::pair<int, int> streamsAndCorked;
+        for (auto until = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < until;) {
+            if ((streamsAndCorked = ask.streamsAndCorked()).second == 3) break;
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(streamsAndCorked.first, 3);
+        EXPECT_EQ(streamsAndCorked.second, 3) << "a stream still plays after its sound ended";
+        std::string state;
+        for (auto until = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < until;) {
+            if ((state = ask.sinkState("plenta")) == "SUSPENDED") break;
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(state, "SUSPENDED") << "the sink was kept awake by the quiet game";
+
+        recorder = std::make_unique<MonitorRecorder>(server.server());
+        ASSERT_TRUE(recorder->waitForSound(5s));
+        const SteadyTime popped = play(kPop);
+        const std::vector<std::int16_t>& again = recordingAfter(500ms);
+        Fit fit;
+        expectHeardWhole(again, loudSpan(again, recorder->indexAt(popped) - kEarly, long(again.size())), kPop.make(),
+                         &fit);
+        EXPECT_LE(onset(fit, popped), kOnsetLimit);
+        EXPECT_GE(onset(fit, popped), -kEarlySeconds);
+    }
+
     PrivatePulseServer server;
     TempDir dir;
     platsound::DesktopSound output{"plenta_sound_tests"};
     std::unique_ptr<MonitorRecorder> recorder;
 };
 
-struct EveryPlay : OnPulseAudio, testing::WithParamInterface<Sound> {};
+// Twenty plays of each sound, in parts that run beside each other.
+struct PlayRun {
+    Sound sound;
+    int part, parts;
+};
+
+struct EveryPlay : OnPulseAudio, testing::WithParamInterface<PlayRun> {};
 
 TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
-    const Sound& sound = GetParam();
-    const std::vector<std::int16_t> file = sound.make();
-    const Span inFile = loudSpan(file, 0, long(file.size()));
-    const auto length = std::chrono::milliseconds(file.size() * 1000 / kRate);
-    // Each play is followed by a quarter of a second of silence, longer than any quiet
-    // moment inside a sound: the recording splits into the plays at the silences, with
-    // no need to know where they fall in time.
-    const auto spacing = length + 300ms;
-    const long gap = kRate / 5;
-    ASSERT_EQ(loudSpans(file, 0, long(file.size()), gap).size(), 1u);
-
-    std::vector<SteadyTime> calls;
-    SteadyTime next = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i) {
-        std::this_thread::sleep_until(next);
-        calls.push_back(play(sound));
-        next = calls.back() + spacing;
-    }
-    const std::vector<std::int16_t>& rec = recordingAfter(spacing);
-    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
-    ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
-
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
-        EXPECT_NEAR(heard[i].seconds(), inFile.seconds(), kLengthTolerance);
-        const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
-        EXPECT_GE(fit.match, kSameShape);
-        EXPECT_LE(onset(fit, calls[i]), kOnsetLimit);
-        EXPECT_GE(onset(fit, calls[i]), -kEarlySeconds);
-    }
+    expectEveryPlayHeardWhole(GetParam().sound, 20 / GetParam().parts);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay, testing::Values(kPop, kDice, kApplause),
-                         [](const testing::TestParamInfo<Sound>& p) {
-                             std::string name = p.param.file;
-                             return name.substr(0, name.find('.'));
+INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay,
+                         testing::Values(PlayRun{kPop, 1, 1}, PlayRun{kDice, 1, 2}, PlayRun{kDice, 2, 2},
+                                         PlayRun{kApplause, 1, 4}, PlayRun{kApplause, 2, 4}, PlayRun{kApplause, 3, 4},
+                                         PlayRun{kApplause, 4, 4}),
+                         [](const testing::TestParamInfo<PlayRun>& p) {
+                             std::string name = p.param.sound.file;
+                             return name.substr(0, name.find('.')) + "_" + std::to_string(p.param.part) + "_of_" +
+                                    std::to_string(p.param.parts);
                          });
 
 TEST_F(OnPulseAudio, APlayWhileItsSoundIsHeardStartsItOverAndOtherPlayersSoundOn) {
@@ -348,18 +435,6 @@ TEST_F(OnPulseAudio, AMissingDamagedOrCutShortFileIsToldOnceAndTheOtherPlayersSo
     EXPECT_NEAR(heard[0].seconds(), loudSpan(pop, 0, long(pop.size())).seconds(), kLengthTolerance);
 }
 
-// Whether the recording holds the whole file, placed where it started: the loud part as
-// long as the file's, and its loudness following the file's.
-void expectHeardWhole(const std::vector<std::int16_t>& rec, const Span& heard, const std::vector<std::int16_t>& file,
-                      Fit* placed = nullptr) {
-    const Span inFile = loudSpan(file, 0, long(file.size()));
-    ASSERT_FALSE(heard.empty()) << "not heard";
-    EXPECT_NEAR(heard.seconds(), inFile.seconds(), kLengthTolerance);
-    const Fit fit = placeOf(rec, heard.first - inFile.first, file);
-    EXPECT_GE(fit.match, kSameShape);
-    if (placed) *placed = fit;
-}
-
 // The applause of the new-day check is played as soon as the players are opened, while
 // the output still connects: it must sound all the same, and soon.
 TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
@@ -388,33 +463,7 @@ TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
 
 // Between plays the game's streams are corked, so the server lets its sink sleep; the
 // first play after that is as quick as any.
-TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) {
-    const SteadyTime rolled = play(kDice);
-    const std::vector<std::int16_t>& rec = recordingAfter(1000ms);
-    expectHeardWhole(rec, loudSpan(rec, recorder->indexAt(rolled) - kEarly, long(rec.size())), kDice.make());
-    // The recording itself keeps the sink awake: it ends before the sink may sleep.
-    recorder.reset();
-
-    const ServerQuestions ask(server.server());
-    auto [streams, corked] = ask.streamsAndCorked();
-    EXPECT_EQ(streams, 3);
-    EXPECT_EQ(corked, 3) << "a stream still plays after its sound ended";
-    std::string state;
-    for (auto until = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < until;) {
-        if ((state = ask.sinkState("plenta")) == "SUSPENDED") break;
-        std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_EQ(state, "SUSPENDED") << "the sink was kept awake by the quiet game";
-
-    recorder = std::make_unique<MonitorRecorder>(server.server());
-    ASSERT_TRUE(recorder->waitForSound(5s));
-    const SteadyTime popped = play(kPop);
-    const std::vector<std::int16_t>& again = recordingAfter(500ms);
-    Fit fit;
-    expectHeardWhole(again, loudSpan(again, recorder->indexAt(popped) - kEarly, long(again.size())), kPop.make(), &fit);
-    EXPECT_LE(onset(fit, popped), kOnsetLimit);
-    EXPECT_GE(onset(fit, popped), -kEarlySeconds);
-}
+TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) { expectQuietGameLetsTheSinkSleep(4s); }
 
 // A desktop that restarts its sound service: the game says that the sound went, plays on
 // silently, and finds the new server at its next play.
@@ -543,7 +592,11 @@ TEST_F(OnPulseAudio, AStreamMovedToAnotherSinkLosesNothingOfTheNextPlay) {
     const std::vector<Span> heard =
         loudSpans(rec, headset.indexAt(calls.front()) - kEarly, long(rec.size()), kRate / 5);
     ASSERT_EQ(heard.size(), calls.size());
-    for (const Span& h : heard) expectHeardWhole(rec, h, pop);
+    for (const Span& h : heard) {
+        Fit fit;
+        expectHeardWhole(rec, h, pop, &fit);
+        EXPECT_GE(startKept(rec, fit.at, pop), 0.8) << "the first milliseconds of the sound are lost";
+    }
 }
 
 // SDL_mixer's path, where no sound server answers, through SDL's disk driver: the sound
@@ -627,6 +680,30 @@ TEST(SoundOutputWithoutThreads, SaysSoInOneLineAndPlaysOnSilently) {
     ::pthread_attr_destroy(&normal);
     EXPECT_EQ(told.rfind("PlentaVexlo: no sound (cannot start a thread: ", 0), 0u) << told;
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+}
+
+// The silence after each sound, which keeps the end of a sound that a server playing in
+// blocks would cut: after the whole frames of every format, in that format's silence.
+TEST(SoundForAServer, EndsInSilenceAfterTheWholeSound) {
+    struct Case {
+        std::size_t bytes, frame;
+        int rate;
+        std::uint8_t silence;
+    };
+    for (const Case c : {Case{4410, 2, 22050, 0}, Case{4411, 2, 22050, 0}, Case{1000, 1, 8000, 0x80},
+                         Case{4096, 8, 44100, 0}, Case{0, 4, 48000, 0}}) {
+        SCOPED_TRACE(std::to_string(c.bytes) + " bytes in frames of " + std::to_string(c.frame));
+        const std::vector<std::uint8_t> sound(c.bytes, 0x55);
+        const std::vector<std::uint8_t> handed = platsound::withTrailingSilence(sound, c.frame, c.rate, c.silence);
+        const std::size_t whole = c.bytes - c.bytes % c.frame;
+        ASSERT_GE(handed.size(), whole);
+        EXPECT_TRUE(std::equal(sound.begin(), sound.begin() + long(whole), handed.begin()));
+        EXPECT_EQ(handed.size() % c.frame, 0u);
+        const std::size_t tail = handed.size() - whole;
+        EXPECT_GE(double(tail / c.frame) / c.rate, 0.050);
+        EXPECT_LT(double(tail / c.frame) / c.rate, 0.051);
+        EXPECT_TRUE(std::all_of(handed.begin() + long(whole), handed.end(), [&](auto b) { return b == c.silence; }));
+    }
 }
 
 }  // namespace

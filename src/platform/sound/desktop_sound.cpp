@@ -33,11 +33,10 @@ constexpr Clock::duration kLastBackOff = 2s;
 // SDL_mixer lets the device go after this much quiet; opening it again takes a moment,
 // which a game's sounds a few seconds apart should not pay at every play.
 constexpr Clock::duration kMixerIdle = 5s;
-// A server that plays in blocks (PipeWire's) drops the last, unfinished block of a
-// stream that runs dry: a little silence after each sound keeps the sound itself whole.
-constexpr pa_usec_t kTrailingSilence = 50000;
-// How often a stream that was handed its sound looks whether the server has played it.
+// How often a stream that was handed its sound looks whether the server has played it,
+// and how long after its end a sound has been heard whatever the server tells.
 constexpr pa_usec_t kCorkCheck = 100000;
+constexpr Clock::duration kSurelyOver = 500ms;
 
 // A sound, ready to play on the output that loaded it; letting it go releases what it
 // holds on the output.
@@ -134,7 +133,7 @@ public:
 
     ~PulseSound() override {
         PulseLock lock(connection_->loop);
-        for (pa_operation* o : {uncorking_, timing_})
+        for (pa_operation* o : {asking_, timing_})
             if (o) {
                 pa_operation_cancel(o);
                 pa_operation_unref(o);
@@ -161,21 +160,22 @@ public:
 private:
     // With the loop's lock held from here on.
 
+    // Any question the server answers in turn will do: the stream's timing.
     void askServer() {
-        if (uncorking_) return;  // its answer takes the latest play
-        uncorking_ = pa_stream_cork(stream_, 0, onUncorked, this);
+        if (asking_) return;  // its answer takes the latest play
+        asking_ = pa_stream_update_timing_info(stream_, onAnswer, this);
     }
 
-    static void onUncorked(pa_stream*, int, void* self) { static_cast<PulseSound*>(self)->answered(); }
+    static void onAnswer(pa_stream*, int, void* self) { static_cast<PulseSound*>(self)->answered(); }
 
     void answered() {
-        pa_operation_unref(uncorking_);
-        uncorking_ = nullptr;
+        pa_operation_unref(asking_);
+        asking_ = nullptr;
         if (!asked_) return;
         const bool inTime = Clock::now() - *asked_ <= kLatestStart;
         asked_.reset();
         if (inTime) start();
-        // Uncorked for a play that came too late, or playing: corked again once quiet.
+        // Corked again once quiet.
         watchUntilQuiet(kCorkCheck);
     }
 
@@ -185,9 +185,15 @@ private:
         const std::size_t most = attr->maxlength / 2;
         handedOver_ = std::min(data_.size(), most);
         pa_stream_write(stream_, data_.data(), handedOver_, nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
+        // Uncorked with the sound there: a server that would start an empty stream and
+        // find it run dry at once (PipeWire's) plays it like any other.
+        if (pa_stream_is_corked(stream_) == 1)
+            if (pa_operation* o = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(o);
         // A sound shorter than the server's start-up fill starts all the same.
         if (pa_operation* o = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(o);
         quietOnce_ = false;
+        playEnds_ = Clock::now() +
+                    std::chrono::microseconds(pa_bytes_to_usec(data_.size(), pa_stream_get_sample_spec(stream_)));
     }
 
     static void onWritable(pa_stream*, std::size_t wanted, void* self) {
@@ -218,7 +224,7 @@ private:
     }
 
     void checkQuiet() {
-        if (uncorking_ || asked_ || timing_) return;  // a play is on its way
+        if (asking_ || asked_ || timing_) return;  // a play is on its way
         if (handedOver_ < data_.size()) return watchUntilQuiet(kCorkCheck);
         timing_ = pa_stream_update_timing_info(stream_, onTiming, this);
         if (!timing_) watchUntilQuiet(kCorkCheck);
@@ -231,10 +237,12 @@ private:
     void timed() {
         pa_operation_unref(timing_);
         timing_ = nullptr;
-        if (uncorking_ || asked_) return;
+        if (asking_ || asked_) return;
         const pa_timing_info* t = pa_stream_get_timing_info(stream_);
         const bool taken = t && !t->read_index_corrupt && !t->write_index_corrupt && t->read_index >= t->write_index;
-        if (taken && quietOnce_) {
+        // A server that tells no timing (PipeWire's, at times) is trusted to have played
+        // the sound a while after it would have ended.
+        if ((taken && quietOnce_) || Clock::now() > playEnds_ + kSurelyOver) {
             if (pa_operation* o = pa_stream_cork(stream_, 1, nullptr, nullptr)) pa_operation_unref(o);
             return;
         }
@@ -253,10 +261,11 @@ private:
     pa_stream* stream_;
     std::size_t handedOver_;                  // of the current play's data
     std::optional<Clock::time_point> asked_;  // the latest play not yet sounding
-    pa_operation* uncorking_ = nullptr;
+    pa_operation* asking_ = nullptr;
     pa_operation* timing_ = nullptr;
     pa_time_event* corkCheck_ = nullptr;
     bool quietOnce_ = false;
+    Clock::time_point playEnds_;
 };
 
 class PulseBackend : public Backend {
@@ -292,10 +301,9 @@ public:
             trouble = "cannot be played (a wave format this program does not play)";
             return nullptr;
         }
-        std::vector<std::uint8_t> data = std::move(wave.data);
-        data.resize(data.size() - data.size() % pa_frame_size(&format));
-        data.resize(data.size() + pa_usec_to_bytes(kTrailingSilence, &format),
-                    std::uint8_t(format.format == PA_SAMPLE_U8 ? 0x80 : 0));
+        std::vector<std::uint8_t> data =
+            withTrailingSilence(std::move(wave.data), pa_frame_size(&format), int(format.rate),
+                                std::uint8_t(format.format == PA_SAMPLE_U8 ? 0x80 : 0));
 
         pa_channel_map channels;
         pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_DEFAULT);
@@ -527,6 +535,14 @@ private:
 
 // ---------------------------------------------------------------------------------------
 // The players and the output's thread
+
+std::vector<std::uint8_t> withTrailingSilence(std::vector<std::uint8_t> samples, std::size_t frameBytes, int rate,
+                                              std::uint8_t silence) {
+    samples.resize(samples.size() - samples.size() % frameBytes);
+    const auto frames = std::size_t((std::chrono::duration<double>(kTrailingSilence).count()) * rate + 0.999);
+    samples.resize(samples.size() + frames * frameBytes, silence);
+    return samples;
+}
 
 class DesktopSound::Engine {
 public:

@@ -11,9 +11,11 @@
 // output still opens, or while the server keeps its answer waiting, sounds once they are
 // there if that is soon enough to still belong to the click, and is dropped otherwise.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -22,6 +24,15 @@ namespace platsound {
 // How late a play may still sound: later than this after its call, it no longer goes
 // with what the player did, and is dropped.
 inline constexpr std::chrono::milliseconds kLatestStart{250};
+
+// A server that plays in blocks (PipeWire's) drops the last, unfinished block of a
+// stream that runs dry: a little silence after each sound keeps the sound itself whole.
+inline constexpr std::chrono::milliseconds kTrailingSilence{50};
+
+// What a server's stream is handed for one play: the samples in whole frames, then
+// kTrailingSilence of the format's silence (0x80 for unsigned 8 bits, else zero).
+std::vector<std::uint8_t> withTrailingSilence(std::vector<std::uint8_t> samples, std::size_t frameBytes, int rate,
+                                              std::uint8_t silence);
 
 class DesktopSound : public plat::SoundOutput {
 public:
