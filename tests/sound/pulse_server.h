@@ -88,6 +88,8 @@ private:
                                          // sink renders again after a rewind, the first
                                          // milliseconds of a sound that starts at once.
                                          "--load=module-null-sink sink_name=headset rate=48000 channels=2 norewinds=1",
+                                         // A sink as a sound card's, with rewinds.
+                                         "--load=module-null-sink sink_name=speakers rate=44100 channels=2",
                                          "--load=module-suspend-on-idle timeout=1",
                                          "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_};
         // Its state and runtime files in the test's directory, away from any server of the
@@ -196,11 +198,16 @@ class MonitorRecorder {
 public:
     static constexpr int kRate = 22050;
 
-    explicit MonitorRecorder(const std::string& server, const char* source = "plenta.monitor") {
+    // A recorder that asks for the server's default latency (two seconds, as parecord
+    // does) makes the sink run far ahead; its times are known only roughly.
+    enum class Latency { Low, ServerDefault };
+
+    explicit MonitorRecorder(const std::string& server, const char* source = "plenta.monitor",
+                             Latency latency = Latency::Low) {
         const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
-        attr.fragsize = std::uint32_t(kBlock * 2);
+        attr.fragsize = latency == Latency::Low ? std::uint32_t(kBlock * 2) : std::uint32_t(-1);
         int error = 0;
         stream_ = pa_simple_new(server.c_str(), "plenta-test", PA_STREAM_RECORD, source, "monitor", &spec, nullptr,
                                 &attr, &error);

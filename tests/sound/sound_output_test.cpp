@@ -599,6 +599,34 @@ TEST_F(OnPulseAudio, AStreamMovedToAnotherSinkLosesNothingOfTheNextPlay) {
     }
 }
 
+// A program that records the sound for itself and asks for a long latency (parecord does)
+// makes the sink take every stream's sound in its own time: a sound still waiting in the
+// server is not cut short for lack of time.
+TEST(SoundOutputBesideOtherPrograms, AnotherProgramsLongLatencyCutsNoSound) {
+    PrivatePulseServer server;
+    if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
+    ::setenv("PULSE_SERVER", server.server().c_str(), 1);
+    TempDir dir;
+    for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
+    const ServerQuestions ask(server.server());
+    ASSERT_TRUE(ask.setDefaultSink("speakers"));
+    MonitorRecorder slow(server.server(), "speakers.monitor", MonitorRecorder::Latency::ServerDefault);
+    ASSERT_TRUE(slow.recording()) << slow.whyNot();
+    std::this_thread::sleep_for(500ms);
+    {
+        platsound::DesktopSound output("PlentaVexlo");
+        for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
+        output.play(kApplause.file);
+        std::this_thread::sleep_for(3500ms);
+    }
+    std::this_thread::sleep_for(2500ms);  // what the recorder still holds
+    slow.stop();
+    const std::vector<std::int16_t>& rec = slow.samples();
+    const std::vector<Span> heard = loudSpans(rec, 0, long(rec.size()), kRate / 5);
+    ASSERT_EQ(heard.size(), 1u);
+    expectHeardWhole(rec, heard[0], kApplause.make());
+}
+
 // SDL_mixer's path, where no sound server answers, through SDL's disk driver: the sound
 // is written to a file at the pace it would be heard. The device is let go when the game
 // is quiet, and taken again at the next play.

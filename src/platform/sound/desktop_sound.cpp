@@ -239,10 +239,13 @@ private:
         timing_ = nullptr;
         if (asking_ || asked_) return;
         const pa_timing_info* t = pa_stream_get_timing_info(stream_);
-        const bool taken = t && !t->read_index_corrupt && !t->write_index_corrupt && t->read_index >= t->write_index;
+        const bool told = t && !t->read_index_corrupt && !t->write_index_corrupt;
+        const bool taken = told && t->read_index >= t->write_index;
         // A server that tells no timing (PipeWire's, at times) is trusted to have played
-        // the sound a while after it would have ended.
-        if ((taken && quietOnce_) || Clock::now() > playEnds_ + kSurelyOver) {
+        // the sound a while after it would have ended. One that tells is believed: a sink
+        // that runs far ahead for another program's sake takes the sound late, and a
+        // cork before that would cut it.
+        if ((taken && quietOnce_) || (!told && Clock::now() > playEnds_ + kSurelyOver)) {
             if (pa_operation* o = pa_stream_cork(stream_, 1, nullptr, nullptr)) pa_operation_unref(o);
             return;
         }
