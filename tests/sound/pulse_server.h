@@ -198,16 +198,11 @@ class MonitorRecorder {
 public:
     static constexpr int kRate = 22050;
 
-    // A recorder that asks for the server's default latency (two seconds, as parecord
-    // does) makes the sink run far ahead; its times are known only roughly.
-    enum class Latency { Low, ServerDefault };
-
-    explicit MonitorRecorder(const std::string& server, const char* source = "plenta.monitor",
-                             Latency latency = Latency::Low) {
+    explicit MonitorRecorder(const std::string& server, const char* source = "plenta.monitor") {
         const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
-        attr.fragsize = latency == Latency::Low ? std::uint32_t(kBlock * 2) : std::uint32_t(-1);
+        attr.fragsize = std::uint32_t(kBlock * 2);
         int error = 0;
         stream_ = pa_simple_new(server.c_str(), "plenta-test", PA_STREAM_RECORD, source, "monitor", &spec, nullptr,
                                 &attr, &error);

@@ -4,10 +4,13 @@
 // the open on. Between plays the server is let to sleep; a server that goes away and comes
 // back is told of and found again. Without any server the output settles on silence at
 // once and says so in one line; SDL_mixer's path is heard through SDL's disk driver.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstring>
@@ -610,9 +613,19 @@ TEST(SoundOutputBesideOtherPrograms, AnotherProgramsLongLatencyCutsNoSound) {
     for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
     const ServerQuestions ask(server.server());
     ASSERT_TRUE(ask.setDefaultSink("speakers"));
-    MonitorRecorder slow(server.server(), "speakers.monitor", MonitorRecorder::Latency::ServerDefault);
-    ASSERT_TRUE(slow.recording()) << slow.whyNot();
-    std::this_thread::sleep_for(500ms);
+    // pacat as a player records the sound: the sink then runs as far ahead as it may.
+    const std::string raw = (dir.path() / "heard.raw").string();
+    const pid_t pacat = ::fork();
+    if (pacat == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int out = ::open(raw.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::execlp("pacat", "pacat", "--record", "--device=speakers.monitor", "--rate=22050", "--channels=1",
+                 "--format=s16le", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pacat, 0);
+    std::this_thread::sleep_for(700ms);
     {
         platsound::DesktopSound output("PlentaVexlo");
         for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
@@ -620,10 +633,15 @@ TEST(SoundOutputBesideOtherPrograms, AnotherProgramsLongLatencyCutsNoSound) {
         std::this_thread::sleep_for(3500ms);
     }
     std::this_thread::sleep_for(2500ms);  // what the recorder still holds
-    slow.stop();
-    const std::vector<std::int16_t>& rec = slow.samples();
+    ::kill(pacat, SIGTERM);
+    int status = 0;
+    ::waitpid(pacat, &status, 0);
+    std::ifstream in(raw, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> rec(bytes.size() / 2);
+    std::memcpy(rec.data(), bytes.data(), rec.size() * 2);
     const std::vector<Span> heard = loudSpans(rec, 0, long(rec.size()), kRate / 5);
-    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard.size(), 1u) << (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "no pacat here" : "");
     expectHeardWhole(rec, heard[0], kApplause.make());
 }
 

@@ -240,11 +240,14 @@ private:
         if (asking_ || asked_) return;
         const pa_timing_info* t = pa_stream_get_timing_info(stream_);
         const bool told = t && !t->read_index_corrupt && !t->write_index_corrupt;
-        const bool taken = told && t->read_index >= t->write_index;
+        // Heard once the sink has played what it took: a sink that runs far ahead (when
+        // another program asks it for a long latency) takes a sound long before it is
+        // heard, and a cork drops what it still holds of it.
+        const bool taken =
+            told && t->read_index - std::int64_t(pa_usec_to_bytes(t->sink_usec, pa_stream_get_sample_spec(stream_))) >=
+                        t->write_index;
         // A server that tells no timing (PipeWire's, at times) is trusted to have played
-        // the sound a while after it would have ended. One that tells is believed: a sink
-        // that runs far ahead for another program's sake takes the sound late, and a
-        // cork before that would cut it.
+        // the sound a while after it would have ended.
         if ((taken && quietOnce_) || (!told && Clock::now() > playEnds_ + kSurelyOver)) {
             if (pa_operation* o = pa_stream_cork(stream_, 1, nullptr, nullptr)) pa_operation_unref(o);
             return;
