@@ -244,7 +244,14 @@ struct OnPulseAudio : testing::Test {
     }
 
     // The sink sleeps when the server's own idle time has passed after the last sound.
-    void expectQuietGameLetsTheSinkSleep(std::chrono::seconds within) {
+    void expectQuietGameLetsTheSinkSleep(const std::string& sink, std::chrono::seconds within) {
+        const std::string monitor = sink + ".monitor";
+        if (sink != "plenta") {
+            recorder.reset();
+            ASSERT_TRUE(ServerQuestions(server.server()).setDefaultSink(sink));
+            recorder = std::make_unique<MonitorRecorder>(server.server(), monitor.c_str());
+            ASSERT_TRUE(recorder->waitForSound(5s));
+        }
         const SteadyTime rolled = play(kDice);
         const std::vector<std::int16_t>& rec = recordingAfter(1000ms);
         expectHeardWhole(rec, loudSpan(rec, recorder->indexAt(rolled) - kEarly, long(rec.size())), kDice.make());
@@ -262,12 +269,12 @@ struct OnPulseAudio : testing::Test {
         EXPECT_EQ(streamsAndCorked.second, 3) << "a stream still plays after its sound ended";
         std::string state;
         for (auto until = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < until;) {
-            if ((state = ask.sinkState("plenta")) == "SUSPENDED") break;
+            if ((state = ask.sinkState(sink)) == "SUSPENDED") break;
             std::this_thread::sleep_for(100ms);
         }
         EXPECT_EQ(state, "SUSPENDED") << "the sink was kept awake by the quiet game";
 
-        recorder = std::make_unique<MonitorRecorder>(server.server());
+        recorder = std::make_unique<MonitorRecorder>(server.server(), monitor.c_str());
         ASSERT_TRUE(recorder->waitForSound(5s));
         const SteadyTime popped = play(kPop);
         const std::vector<std::int16_t>& again = recordingAfter(500ms);
@@ -466,7 +473,12 @@ TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
 
 // Between plays the game's streams are corked, so the server lets its sink sleep; the
 // first play after that is as quick as any.
-TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) { expectQuietGameLetsTheSinkSleep(4s); }
+TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) {
+    expectQuietGameLetsTheSinkSleep("plenta", 4s);
+}
+
+// A sound card's sink renders ahead and rewinds: the streams are corked all the same.
+TEST_F(OnPulseAudio, AQuietGameLetsASinkThatRewindsSleep) { expectQuietGameLetsTheSinkSleep("speakers", 4s); }
 
 // A desktop that restarts its sound service: the game says that the sound went, plays on
 // silently, and finds the new server at its next play.
@@ -636,12 +648,13 @@ TEST(SoundOutputBesideOtherPrograms, AnotherProgramsLongLatencyCutsNoSound) {
     ::kill(pacat, SIGTERM);
     int status = 0;
     ::waitpid(pacat, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "pacat (pulseaudio-utils) could not be run";
     std::ifstream in(raw, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::int16_t> rec(bytes.size() / 2);
     std::memcpy(rec.data(), bytes.data(), rec.size() * 2);
     const std::vector<Span> heard = loudSpans(rec, 0, long(rec.size()), kRate / 5);
-    ASSERT_EQ(heard.size(), 1u) << (WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "no pacat here" : "");
+    ASSERT_EQ(heard.size(), 1u);
     expectHeardWhole(rec, heard[0], kApplause.make());
 }
 

@@ -191,7 +191,7 @@ private:
             if (pa_operation* o = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(o);
         // A sound shorter than the server's start-up fill starts all the same.
         if (pa_operation* o = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(o);
-        quietOnce_ = false;
+        heardBy_.reset();
         playEnds_ = Clock::now() +
                     std::chrono::microseconds(pa_bytes_to_usec(data_.size(), pa_stream_get_sample_spec(stream_)));
     }
@@ -240,19 +240,20 @@ private:
         if (asking_ || asked_) return;
         const pa_timing_info* t = pa_stream_get_timing_info(stream_);
         const bool told = t && !t->read_index_corrupt && !t->write_index_corrupt;
+        const bool taken = told && t->read_index >= t->write_index;
         // Heard once the sink has played what it took: a sink that runs far ahead (when
         // another program asks it for a long latency) takes a sound long before it is
-        // heard, and a cork drops what it still holds of it.
-        const bool taken =
-            told && t->read_index - std::int64_t(pa_usec_to_bytes(t->sink_usec, pa_stream_get_sample_spec(stream_))) >=
-                        t->write_index;
-        // A server that tells no timing (PipeWire's, at times) is trusted to have played
-        // the sound a while after it would have ended.
-        if ((taken && quietOnce_) || (!told && Clock::now() > playEnds_ + kSurelyOver)) {
+        // heard, and a cork drops what it still holds of it. A server that tells no
+        // timing (PipeWire's, at times) is trusted to have played the sound a while
+        // after it would have ended.
+        const Clock::time_point now = Clock::now();
+        if (taken && !heardBy_) heardBy_ = now + std::chrono::microseconds(t->sink_usec);
+        if (!taken) heardBy_.reset();
+        if ((heardBy_ && now >= *heardBy_ + std::chrono::microseconds(kCorkCheck)) ||
+            (!told && now > playEnds_ + kSurelyOver)) {
             if (pa_operation* o = pa_stream_cork(stream_, 1, nullptr, nullptr)) pa_operation_unref(o);
             return;
         }
-        quietOnce_ = taken;
         watchUntilQuiet(kCorkCheck);
     }
 
@@ -270,7 +271,7 @@ private:
     pa_operation* asking_ = nullptr;
     pa_operation* timing_ = nullptr;
     pa_time_event* corkCheck_ = nullptr;
-    bool quietOnce_ = false;
+    std::optional<Clock::time_point> heardBy_;  // of the sound handed over
     Clock::time_point playEnds_;
 };
 
