@@ -117,9 +117,9 @@ struct PulseConnection {
     }
 };
 
-// One player's stream, corked while it is quiet. A play asks the server to uncork it and
-// hands the sound over with the server's answer, so a play that the server answers too
-// late (a server stopped for a while) is dropped instead of sounding late. The sound is
+// One player's stream, corked while it is quiet. A play first asks the server a question
+// and hands the sound over, uncorked, with the server's answer, so a play that the server
+// answers too late (a server stopped for a while) is dropped instead of sounding late. The sound is
 // written at the server's read position, which replaces what is left of the last play:
 // it starts over at once. A sound longer than the server holds for one stream is handed
 // over in pieces as it plays.
