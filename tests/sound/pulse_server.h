@@ -1,6 +1,7 @@
 #pragma once
-// A PulseAudio server of the test's own, with a null sink "plenta" whose monitor a
-// recorder listens to: what the game's sound output sends to it can be heard and measured. The server lives in a
+// A sound server of the test's own, PulseAudio or PipeWire with its PulseAudio service,
+// with a null sink "plenta" whose monitor a recorder listens to: what the game's sound
+// output sends to it can be heard and measured. The server lives in a
 // temporary directory and is stopped with its owner, or with the test process if that dies first.
 #include <pulse/error.h>
 #include <pulse/pulseaudio.h>
@@ -379,6 +380,41 @@ public:
         return a.ok;
     }
 
+    std::string defaultSink() const {
+        struct Answer {
+            std::string sink;
+            bool done = false;
+        } a;
+        ask(a.done, [&](pa_context* c) {
+            return pa_context_get_server_info(
+                c,
+                [](pa_context*, const pa_server_info* info, void* answer) {
+                    auto& to = *static_cast<Answer*>(answer);
+                    if (info && info->default_sink_name) to.sink = info->default_sink_name;
+                    to.done = true;
+                },
+                &a);
+        });
+        return a.sink;
+    }
+
+    bool loadModule(const std::string& name, const std::string& arguments) const {
+        struct Answer {
+            bool ok = false, done = false;
+        } a;
+        ask(a.done, [&](pa_context* c) {
+            return pa_context_load_module(
+                c, name.c_str(), arguments.c_str(),
+                [](pa_context*, std::uint32_t index, void* answer) {
+                    auto& to = *static_cast<Answer*>(answer);
+                    to.ok = index != PA_INVALID_INDEX;
+                    to.done = true;
+                },
+                &a);
+        });
+        return a.ok;
+    }
+
 private:
     // `question` starts an operation on a ready context whose callback sets `done`.
     template <typename Question>
@@ -406,6 +442,120 @@ private:
     }
 
     std::string server_;
+};
+
+// PipeWire, its PulseAudio service and WirePlumber, on a D-Bus session bus of their own,
+// with the null sink made through the PulseAudio service, as the default sink.
+class PrivatePipeWireServer {
+public:
+    PrivatePipeWireServer() {
+        const std::string root = dir_.path().string();
+        env_ = {"HOME=" + root,
+                "XDG_RUNTIME_DIR=" + root,
+                "XDG_CONFIG_HOME=" + root + "/config",
+                "XDG_STATE_HOME=" + root + "/state",
+                "XDG_DATA_HOME=" + root + "/data",
+                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/bus"};
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            const std::string key = var.substr(0, var.find('='));
+            if (key != "HOME" && key.rfind("XDG_", 0) != 0 && key.rfind("PULSE_", 0) != 0 &&
+                key.rfind("DBUS_", 0) != 0 && key.rfind("PIPEWIRE_", 0) != 0)
+                env_.push_back(var);
+        }
+        if (!run({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + root + "/bus"}) ||
+            !waitFor(root + "/bus") || !run({"pipewire"}) || !waitFor(root + "/pipewire-0") || !run({"wireplumber"}) ||
+            !run({"pipewire-pulse"}) || !waitFor(root + "/pulse/native"))
+            return;
+        const ServerQuestions ask(server());
+        if (!ask.loadModule("module-null-sink", "sink_name=plenta rate=48000 channels=2")) {
+            fail("the PulseAudio service made no null sink");
+            return;
+        }
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limit) {
+            if (ask.setDefaultSink("plenta") && ask.defaultSink() == "plenta" && monitorAnswers(server())) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        fail("the null sink did not become the default within 10 s");
+    }
+    ~PrivatePipeWireServer() {
+        for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid) {
+            ::kill(*pid, SIGTERM);
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (::waitpid(*pid, nullptr, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() > limit) {
+                    ::kill(*pid, SIGKILL);
+                    ::waitpid(*pid, nullptr, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+    }
+    PrivatePipeWireServer(const PrivatePipeWireServer&) = delete;
+    PrivatePipeWireServer& operator=(const PrivatePipeWireServer&) = delete;
+
+    bool running() const { return why_.empty(); }
+    const std::string& whyNot() const { return why_; }
+    std::string server() const { return "unix:" + (dir_.path() / "pulse" / "native").string(); }
+    std::string log() const { return dir_.read("server.log"); }
+
+private:
+    bool run(std::vector<std::string> args) {
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env_) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string logPath = (dir_.path() / "server.log").string();
+        int report[2];
+        if (::pipe2(report, O_CLOEXEC) != 0) return fail("no pipe to start " + args[0]);
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (log >= 0) {
+                ::dup2(log, 1);
+                ::dup2(log, 2);
+            }
+            ::execvpe(argv[0], argv.data(), envp.data());
+            const int error = errno;
+            [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
+            ::_exit(127);
+        }
+        ::close(report[1]);
+        int error = 0;
+        const bool execFailed = ::read(report[0], &error, sizeof error) == sizeof error;
+        ::close(report[0]);
+        if (pid > 0) pids_.push_back(pid);
+        if (pid < 0 || execFailed) return fail("cannot run " + args[0] + ": " + std::strerror(pid < 0 ? errno : error));
+        return true;
+    }
+
+    bool waitFor(const std::string& socket) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limit) {
+            std::error_code ec;
+            if (std::filesystem::exists(socket, ec)) return true;
+            for (pid_t pid : pids_)
+                if (::waitpid(pid, nullptr, WNOHANG) == pid) return fail("a server stopped at start");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return fail(socket + " did not appear within 10 s");
+    }
+
+    bool fail(const std::string& why) {
+        why_ = why;
+        return false;
+    }
+
+    TempDir dir_;
+    std::vector<std::string> env_;
+    std::vector<pid_t> pids_;
+    std::string why_;
 };
 
 }  // namespace testing_support

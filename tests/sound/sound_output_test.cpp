@@ -765,4 +765,36 @@ TEST(SoundForAServer, EndsInSilenceAfterTheWholeSound) {
     }
 }
 
+// PipeWire through its PulseAudio service, as most desktops have it now: its read
+// position stops short of the end of a stream that runs dry, and the game's streams are
+// corked all the same, so WirePlumber lets the sink sleep.
+TEST(SoundOutputOnPipeWire, AQuietGameLetsTheSinkSleep) {
+    PrivatePipeWireServer server;
+    if (!server.running()) GTEST_SKIP() << "no PipeWire server could be started here: " << server.whyNot();
+    ::setenv("PULSE_SERVER", server.server().c_str(), 1);
+    TempDir dir;
+    for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
+    platsound::DesktopSound output("PlentaVexlo");
+    for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
+    ASSERT_TRUE(output.waitForDevice(5s)) << server.log();
+    output.play(kDice.file);
+    std::this_thread::sleep_for(300ms);
+    output.play(kPop.file);
+
+    const ServerQuestions ask(server.server());
+    std::pair<int, int> streamsAndCorked;
+    for (auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+        if ((streamsAndCorked = ask.streamsAndCorked()).second == 3) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(streamsAndCorked.first, 3);
+    EXPECT_EQ(streamsAndCorked.second, 3) << "a stream still plays after its sound ended";
+    std::string state;
+    for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+        if ((state = ask.sinkState("plenta")) == "SUSPENDED") break;
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_EQ(state, "SUSPENDED") << "the sink was kept awake by the quiet game";
+}
+
 }  // namespace

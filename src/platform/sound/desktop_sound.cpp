@@ -244,13 +244,16 @@ private:
         // Heard once the sink has played what it took: a sink that runs far ahead (when
         // another program asks it for a long latency) takes a sound long before it is
         // heard, and a cork drops what it still holds of it. A server that tells no
-        // timing (PipeWire's, at times) is trusted to have played the sound a while
-        // after it would have ended.
+        // timing, or whose read position stops short of the end (PipeWire's, which
+        // drops the last unfinished block), is trusted to have played the sound a while
+        // after it would have ended; one that still reads is waited for.
         const Clock::time_point now = Clock::now();
         if (taken && !heardBy_) heardBy_ = now + std::chrono::microseconds(t->sink_usec);
         if (!taken) heardBy_.reset();
+        const bool stillReading = told && t->read_index != lastRead_;
+        if (told) lastRead_ = t->read_index;
         if ((heardBy_ && now >= *heardBy_ + std::chrono::microseconds(kCorkCheck)) ||
-            (!told && now > playEnds_ + kSurelyOver)) {
+            (!stillReading && now > playEnds_ + kSurelyOver)) {
             if (pa_operation* o = pa_stream_cork(stream_, 1, nullptr, nullptr)) pa_operation_unref(o);
             return;
         }
@@ -272,6 +275,7 @@ private:
     pa_operation* timing_ = nullptr;
     pa_time_event* corkCheck_ = nullptr;
     std::optional<Clock::time_point> heardBy_;  // of the sound handed over
+    std::int64_t lastRead_ = -1;
     Clock::time_point playEnds_;
 };
 
