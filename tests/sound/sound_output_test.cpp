@@ -259,9 +259,9 @@ struct OnPulseAudio : testing::Test {
         recorder.reset();
 
         const ServerQuestions ask(server.server());
-        // Corked within a second after the end, at the latest.
+        // Corked within two seconds after the end, at the latest.
         std::pair<int, int> streamsAndCorked;
-        for (auto until = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < until;) {
+        for (auto until = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < until;) {
             if ((streamsAndCorked = ask.streamsAndCorked()).second == 3) break;
             std::this_thread::sleep_for(50ms);
         }
@@ -783,7 +783,7 @@ TEST(SoundOutputOnPipeWire, AQuietGameLetsTheSinkSleep) {
 
     const ServerQuestions ask(server.server());
     std::pair<int, int> streamsAndCorked;
-    for (auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+    for (auto until = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < until;) {
         if ((streamsAndCorked = ask.streamsAndCorked()).second == 3) break;
         std::this_thread::sleep_for(100ms);
     }

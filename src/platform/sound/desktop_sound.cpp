@@ -37,6 +37,12 @@ constexpr Clock::duration kMixerIdle = 5s;
 // and how long after its end a sound has been heard whatever the server tells.
 constexpr pa_usec_t kCorkCheck = 100000;
 constexpr Clock::duration kSurelyOver = 500ms;
+// Quiet for this long after its sound, a stream is corked: the sounds of a turn, a roll
+// and its pop, come closer together and play on a running stream.
+constexpr Clock::duration kQuietBeforeCork = 1s;
+// The most of a sound handed to the server at once: half of what PulseAudio holds for one
+// stream (4 MiB), so that the next piece finds room.
+constexpr std::size_t kMostAtOnce = std::size_t(2) << 20;
 
 // A sound, ready to play on the output that loaded it; letting it go releases what it
 // holds on the output.
@@ -182,7 +188,7 @@ private:
     void start() {
         const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream_);
         if (!attr) return;
-        const std::size_t most = attr->maxlength / 2;
+        const std::size_t most = std::min<std::size_t>(attr->maxlength / 2, kMostAtOnce);
         handedOver_ = std::min(data_.size(), most);
         pa_stream_write(stream_, data_.data(), handedOver_, nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
         // Uncorked with the sound there: a server that would start an empty stream and
@@ -200,13 +206,10 @@ private:
         static_cast<PulseSound*>(self)->handOverMore(wanted);
     }
 
-    // The rest of a long sound, a second or more ahead of what the server plays.
+    // The rest of a long sound, as much as the server asks for.
     void handOverMore(std::size_t wanted) {
         if (handedOver_ >= data_.size()) return;
-        const pa_sample_spec* spec = pa_stream_get_sample_spec(stream_);
-        std::size_t piece = std::max(wanted, pa_usec_to_bytes(1000000, spec));
-        piece = std::min(
-            {piece, data_.size() - handedOver_, std::size_t(pa_stream_get_buffer_attr(stream_)->maxlength / 2)});
+        const std::size_t piece = std::min({wanted, data_.size() - handedOver_, kMostAtOnce});
         pa_stream_write(stream_, data_.data() + handedOver_, piece, nullptr, 0, PA_SEEK_RELATIVE);
         handedOver_ += piece;
     }
@@ -252,8 +255,8 @@ private:
         if (!taken) heardBy_.reset();
         const bool stillReading = told && t->read_index != lastRead_;
         if (told) lastRead_ = t->read_index;
-        if ((heardBy_ && now >= *heardBy_ + std::chrono::microseconds(kCorkCheck)) ||
-            (!stillReading && now > playEnds_ + kSurelyOver)) {
+        if ((heardBy_ && now >= *heardBy_ + kQuietBeforeCork) ||
+            (!stillReading && now > playEnds_ + kSurelyOver + kQuietBeforeCork)) {
             if (pa_operation* o = pa_stream_cork(stream_, 1, nullptr, nullptr)) pa_operation_unref(o);
             return;
         }
@@ -319,10 +322,13 @@ public:
         pa_channel_map channels;
         pa_channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_DEFAULT);
         // A short target keeps the server's own lead, and so the delay before a sound is
-        // heard, small; the rest of the sound waits in the server.
+        // heard, small; the rest of the sound waits in the server. A sound longer than
+        // the server holds at once is handed over in pieces when the server asks: it
+        // asks two seconds ahead, so a busy machine has time to answer.
+        const bool inPieces = data.size() > kMostAtOnce;
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
-        attr.tlength = std::uint32_t(pa_usec_to_bytes(20000, &format));
+        attr.tlength = std::uint32_t(pa_usec_to_bytes(inPieces ? 2000000 : 20000, &format));
         attr.prebuf = std::uint32_t(-1);
         attr.minreq = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(-1);
