@@ -40,6 +40,10 @@ constexpr Clock::duration kSurelyOver = 500ms;
 // Quiet for this long after its sound, a stream is corked: the sounds of a turn, a roll
 // and its pop, come closer together and play on a running stream.
 constexpr Clock::duration kQuietBeforeCork = 1s;
+// A server that answered within kRecentAnswer is there still, unless a question of the
+// stream waits longer than kAnswerAtOnce.
+constexpr Clock::duration kRecentAnswer = 500ms;
+constexpr Clock::duration kAnswerAtOnce = 50ms;
 // The most of a sound handed to the server at once: half of what PulseAudio holds for one
 // stream (4 MiB), so that the next piece finds room.
 constexpr std::size_t kMostAtOnce = std::size_t(2) << 20;
@@ -111,6 +115,8 @@ struct PulseConnection {
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     std::function<void()> changed;  // told of every change of the connection's state
+    // With the loop's lock: when the server last answered a stream's question.
+    Clock::time_point lastAnswer;
 
     ~PulseConnection() {
         if (loop) pa_threaded_mainloop_stop(loop);
@@ -154,7 +160,18 @@ public:
     bool play(Clock::time_point asked) override {
         PulseLock lock(connection_->loop);
         if (!asked_ || *asked_ < asked) asked_ = asked;
-        if (pa_stream_get_state(stream_) == PA_STREAM_READY) askServer();
+        if (pa_stream_get_state(stream_) != PA_STREAM_READY) return false;
+        // A server that answered a moment ago, while a sound played, and keeps no
+        // question waiting, is there: the sound goes at once, without a question first.
+        const Clock::time_point now = Clock::now();
+        const bool waiting = (asking_ || timing_) && now - askedAt_ > kAnswerAtOnce;
+        if (!waiting && now - connection_->lastAnswer < kRecentAnswer) {
+            asked_.reset();
+            start();
+            watchUntilQuiet(kCorkCheck);
+        } else {
+            askServer();
+        }
         return false;
     }
 
@@ -170,6 +187,7 @@ private:
     void askServer() {
         if (asking_) return;  // its answer takes the latest play
         asking_ = pa_stream_update_timing_info(stream_, onAnswer, this);
+        askedAt_ = Clock::now();
     }
 
     static void onAnswer(pa_stream*, int, void* self) { static_cast<PulseSound*>(self)->answered(); }
@@ -177,6 +195,7 @@ private:
     void answered() {
         pa_operation_unref(asking_);
         asking_ = nullptr;
+        connection_->lastAnswer = Clock::now();
         if (!asked_) return;
         const bool inTime = Clock::now() - *asked_ <= kLatestStart;
         asked_.reset();
@@ -230,6 +249,7 @@ private:
         if (asking_ || asked_ || timing_) return;  // a play is on its way
         if (handedOver_ < data_.size()) return watchUntilQuiet(kCorkCheck);
         timing_ = pa_stream_update_timing_info(stream_, onTiming, this);
+        askedAt_ = Clock::now();
         if (!timing_) watchUntilQuiet(kCorkCheck);
     }
 
@@ -240,6 +260,7 @@ private:
     void timed() {
         pa_operation_unref(timing_);
         timing_ = nullptr;
+        connection_->lastAnswer = Clock::now();
         if (asking_ || asked_) return;
         const pa_timing_info* t = pa_stream_get_timing_info(stream_);
         const bool told = t && !t->read_index_corrupt && !t->write_index_corrupt;
@@ -279,6 +300,7 @@ private:
     pa_time_event* corkCheck_ = nullptr;
     std::optional<Clock::time_point> heardBy_;  // of the sound handed over
     std::int64_t lastRead_ = -1;
+    Clock::time_point askedAt_;  // of the question still waiting
     Clock::time_point playEnds_;
 };
 
