@@ -10,10 +10,11 @@ PLENTA_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-wine
 )
 # What only the tests need besides: the formatter version whose layout the suite checks,
-# a PulseAudio server for the sound output's test to play into, every locale, so that
-# dates and clocks are tried in the locales players have, and an X server for the
-# message boxes' test under the desktops' themes.
-PLENTA_TEST_PACKAGES=(clang-format-14 pulseaudio locales-all xvfb)
+# a PulseAudio server and a PipeWire one (with WirePlumber on a D-Bus of its own) for the
+# sound output's tests to play into, every locale, so that dates and clocks are tried in
+# the locales players have, and an X server for the message boxes' test under the
+# desktops' themes.
+PLENTA_TEST_PACKAGES=(clang-format-14 pulseaudio pipewire pipewire-pulse wireplumber dbus-daemon locales-all xvfb)
 
 # The logs of the package install and of the builds, beside the builds themselves.
 PLENTA_LOGS="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build"

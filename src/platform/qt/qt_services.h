@@ -8,8 +8,8 @@
 #include <random>
 
 #include "platform/controls.h"
-#include "platform/qt/desktop_sound.h"
 #include "platform/services.h"
+#include "platform/sound/desktop_sound.h"
 
 namespace platqt {
 
@@ -62,7 +62,7 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    DesktopSound sound_;
+    platsound::DesktopSound sound_;
     QString ok_, yes_, no_;
     TextRooms rooms_;
     std::string datePattern_, timePattern_;
