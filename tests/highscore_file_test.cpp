@@ -277,25 +277,14 @@ std::string readAll(const fs::path& file) {
     return b;
 }
 
-// A record with rows in both lists, the sound off and yesterday's list date.
-// clang-format off
-const std::map<int, std::string> FullFields{
-    {field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"},        {field::sum(1), "412"},
-    {field::tid(2), "11.12.2026"}, {field::navn(2), "Eva"},            {field::sum(2), "398"},
-    {field::tid(3), "01.01.2026"}, {field::navn(3), "Ola, den store"}, {field::sum(3), "250"},
-    {field::Lyd, "IkkeLyd"},
-    {field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "398"},
-    {field::dagensNavn(2), "Per"}, {field::dagensSum(2), "177"},
-    {field::Datoen, "11.12.2026"}};
-// clang-format on
 std::map<int, std::string> fullWithFields(const std::map<int, std::string>& changed) {
-    auto fields = FullFields;
+    auto fields = FullRecord;
     for (const auto& [n, text] : changed) fields[n] = text;
     return fields;
 }
 // The full record with the first occurrence of `from` replaced by `to`.
 std::string fullWith(const std::string& from, const std::string& to) {
-    std::string bytes = recordLine(FullFields);
+    std::string bytes = recordLine(FullRecord);
     bytes.replace(bytes.find(from), from.size(), to);
     return bytes;
 }
@@ -363,24 +352,24 @@ const MalformedFile MalformedCases[] = {
      }(),
      Kept::Backup},
     {"AScoreAddedAtTheEnd", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"300\"\r")), true, "", "",
-     FullFields, Kept::Nothing},
+     FullRecord, Kept::Nothing},
     // Whatever follows a good record on its line is no part of it.
     {"AnEmptyFieldAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"\"\r")), true, "", "",
-     FullFields, Kept::Nothing},
+     FullRecord, Kept::Nothing},
     {"ADateAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\"12.12.2026\"\r")), true, "", "",
-     FullFields, Kept::Nothing},
-    {"ATrailingComma", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\r")), true, "", "", FullFields,
+     FullRecord, Kept::Nothing},
+    {"ATrailingComma", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",\r")), true, "", "", FullRecord,
      Kept::Nothing},
     {"ALostQuoteAfterTheRecord", bytes(fullWith("\"11.12.2026\"\r", "\"11.12.2026\",x\"y\r")), true, "", "",
-     FullFields, Kept::Nothing},
+     FullRecord, Kept::Nothing},
     // A score that is no number stays out of the lists at its own place: every other box
     // keeps its own field, and no player gets another's score.
     {"AScoreThatIsNoNumber", bytes(fullWith("\"412\"", "\"1e400\"")), true, Damaged[0], Damaged[1],
      fullWithFields({{field::sum(1), ""}}), Kept::Backup},
     {"AQuoteLostBeforeTheSoundSetting", bytes(fullWith("\"\",\"IkkeLyd\"", "\"\",IkkeLyd\"")), true, Damaged[0],
-     Damaged[1], FullFields, Kept::Backup},
+     Damaged[1], FullRecord, Kept::Backup},
     {"AQuoteLostAndAFieldWithIt", bytes(fullWith("\"\",\"IkkeLyd\"", "\",\"IkkeLyd\"")), true, Damaged[0],
-     Damaged[1], FullFields, Kept::Backup},
+     Damaged[1], FullRecord, Kept::Backup},
     {"AFieldLongerThanANameBoxHolds",
      bytes(fullWith("\"Per\"", "\"" + std::string(plat::MaxTextChars + 100, 'P') + "\"")), true, Damaged[0],
      Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(plat::MaxTextChars, 'P')}}), Kept::Backup},
@@ -857,7 +846,7 @@ TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
         bool wholeRecord;  // every field read back where it stood
     };
     std::vector<Case> cases;
-    const std::string good = recordLine(FullFields);
+    const std::string good = recordLine(FullRecord);
     for (const char* lineEnd : {"\r\n", "\n"}) {
         std::size_t comma = 0;
         for (int k = 1; k <= 51; ++k) {
@@ -896,8 +885,8 @@ TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
         if (c.wholeRecord) {
             const auto boxes = highscores::recordBoxes(h);
             for (int n = 1; n <= 52; ++n) {
-                const auto it = FullFields.find(n);
-                EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullFields.end() ? "" : it->second) << n;
+                const auto it = FullRecord.find(n);
+                EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullRecord.end() ? "" : it->second) << n;
             }
         }
     }
@@ -907,7 +896,7 @@ TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
 // file replaces it, so that another game's entry saved meanwhile is still merged in.
 TEST(HighScoreFileSharing, ASecondReadStillMerges) {
     FakeServices s;
-    s.dir.write("HITLISTE.DAT", recordLine(FullFields));
+    s.dir.write("HITLISTE.DAT", recordLine(FullRecord));
     game::Program p(s, texts::Edition::Norwegian);
     startGame(p, "Per");
     highscores::readHighScoreFile(p.HitListe());

@@ -20,22 +20,10 @@ Record recordOf(const std::map<int, std::string>& fields) {
     return r;
 }
 
-// A record with rows in both lists, the sound off and yesterday's list date.
-// clang-format off
-const std::map<int, std::string> Full{
-    {field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"},        {field::sum(1), "412"},
-    {field::tid(2), "11.12.2026"}, {field::navn(2), "Eva"},            {field::sum(2), "398"},
-    {field::tid(3), "01.01.2026"}, {field::navn(3), "Ola, den store"}, {field::sum(3), "250"},
-    {field::Lyd, "IkkeLyd"},
-    {field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "398"},
-    {field::dagensNavn(2), "Per"}, {field::dagensSum(2), "177"},
-    {field::Datoen, "11.12.2026"}};
-// clang-format on
-
 // The full record's fields, edited as a damaged file holds them.
 struct Fields {
     std::vector<std::string> texts;
-    explicit Fields(const std::map<int, std::string>& fields = Full) {
+    explicit Fields(const std::map<int, std::string>& fields = FullRecord) {
         const Record r = recordOf(fields);
         texts.assign(r.begin(), r.end());
     }
@@ -81,7 +69,7 @@ struct PlacingCase {
 void PrintTo(const PlacingCase& c, std::ostream* os) { *os << c.name; }
 
 std::map<int, std::string> fullWith(std::map<int, std::string> changed) {
-    auto fields = Full;
+    auto fields = FullRecord;
     for (const auto& [n, text] : changed) fields[n] = text;
     return fields;
 }
@@ -92,9 +80,9 @@ std::map<int, std::string> fullWith(std::map<int, std::string> changed) {
 // two equally cheap ways the one that moves fewer fields.
 // clang-format off
 const PlacingCase PlacingCases[] = {
-    {"AsWritten", Fields().texts, Full, false},
-    {"AnEmptyFieldAfterTheRecord", Fields().append("").texts, Full, false},
-    {"ADateAfterTheRecord", Fields().append("12.12.2026").texts, Full, false},
+    {"AsWritten", Fields().texts, FullRecord, false},
+    {"AnEmptyFieldAfterTheRecord", Fields().append("").texts, FullRecord, false},
+    {"ADateAfterTheRecord", Fields().append("12.12.2026").texts, FullRecord, false},
     // Fields the place may hold, at a little cost, stand as read: a name that is a number,
     // a date of another format or in words, a sound setting written by hand.
     {"TextsTheirPlacesMayHold",
@@ -113,7 +101,7 @@ const PlacingCase PlacingCases[] = {
     // An empty field is left out before one with text.
     {"ANameAdded", Fields().insert(field::navn(3), "Mia").texts,
      fullWith({{field::navn(3), "Mia"}, {field::navn(4), "Ola, den store"}}), true},
-    {"AnEmptyFieldAdded", Fields().insert(field::navn(3), "").texts, Full, true},
+    {"AnEmptyFieldAdded", Fields().insert(field::navn(3), "").texts, FullRecord, true},
     // A file cut short keeps what it has where it stands.
     {"CutShort", Fields().cut(30).texts,
      {{field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"}, {field::sum(1), "412"},
@@ -122,8 +110,8 @@ const PlacingCase PlacingCases[] = {
      false},
     // A line end after a comma adds an empty field; the list date must not be pushed off
     // the end for it.
-    {"AnEmptyFieldAddedByALineEnd", Fields().insert(25, "").texts, Full, true},
-    {"AnEmptyFieldAddedBeforeTheListDate", Fields().insert(field::Datoen, "").texts, Full, true},
+    {"AnEmptyFieldAddedByALineEnd", Fields().insert(25, "").texts, FullRecord, true},
+    {"AnEmptyFieldAddedBeforeTheListDate", Fields().insert(field::Datoen, "").texts, FullRecord, true},
     // A field added and one lost further on the line: every field between fits the place
     // after its own but leaves the scores' first row empty, so it goes back.
     {"AFieldAddedAndOneLostFurtherOn", Fields().insert(field::navn(3), "Mia").erase(field::dagensNavn(6) + 1).texts,

@@ -30,6 +30,48 @@
 
 namespace testing_support {
 
+// Starts a server program with the given environment, its output appended to `logPath`,
+// ended with this process. Returns its pid, or -1 with `why` saying what went wrong; a
+// failed exec reports its errno through a pipe that a good one closes unwritten.
+inline pid_t spawnServer(std::vector<std::string> args, std::vector<std::string> env, const std::string& logPath,
+                         std::string& why) {
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        why = "no pipe to start " + args[0];
+        return -1;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (log >= 0) {
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+        }
+        ::execvpe(argv[0], argv.data(), envp.data());
+        const int error = errno;
+        [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int error = 0;
+    const bool execFailed = ::read(report[0], &error, sizeof error) == sizeof error;
+    ::close(report[0]);
+    if (pid < 0 || execFailed) {
+        why = "cannot run " + args[0] + ": " + std::strerror(pid < 0 ? errno : error);
+        if (pid > 0) ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
+
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 // Whether a client can record the monitor of the sink "plenta".
@@ -103,46 +145,9 @@ private:
             const std::string key = var.substr(0, var.find('='));
             if (key != "HOME" && key.rfind("XDG_", 0) != 0 && key.rfind("PULSE_", 0) != 0) env.push_back(var);
         }
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
         // A server started again appends to the log of the one before.
-        const std::string logPath = root + "/server.log";
-
-        // A failed exec reports its errno through this pipe; a good one closes it unwritten.
-        int report[2];
-        if (::pipe2(report, O_CLOEXEC) != 0) {
-            why_ = "no pipe to start pulseaudio";
-            return false;
-        }
-        const pid_t parent = ::getpid();
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent) ::_exit(127);
-            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (log >= 0) {
-                ::dup2(log, 1);
-                ::dup2(log, 2);
-            }
-            ::execvpe("pulseaudio", argv.data(), envp.data());
-            const int error = errno;
-            [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
-            ::_exit(127);
-        }
-        ::close(report[1]);
-        int error = 0;
-        const bool execFailed = ::read(report[0], &error, sizeof error) == sizeof error;
-        ::close(report[0]);
-        if (pid_ < 0 || execFailed) {
-            why_ = std::string("cannot run pulseaudio: ") + std::strerror(pid_ < 0 ? errno : error);
-            if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-            return false;
-        }
-        return true;
+        pid_ = spawnServer(args, env, root + "/server.log", why_);
+        return pid_ > 0;
     }
 
     void stop() {
@@ -503,35 +508,10 @@ public:
 
 private:
     bool run(std::vector<std::string> args) {
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env_) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const std::string logPath = (dir_.path() / "server.log").string();
-        int report[2];
-        if (::pipe2(report, O_CLOEXEC) != 0) return fail("no pipe to start " + args[0]);
-        const pid_t parent = ::getpid();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent) ::_exit(127);
-            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (log >= 0) {
-                ::dup2(log, 1);
-                ::dup2(log, 2);
-            }
-            ::execvpe(argv[0], argv.data(), envp.data());
-            const int error = errno;
-            [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
-            ::_exit(127);
-        }
-        ::close(report[1]);
-        int error = 0;
-        const bool execFailed = ::read(report[0], &error, sizeof error) == sizeof error;
-        ::close(report[0]);
-        if (pid > 0) pids_.push_back(pid);
-        if (pid < 0 || execFailed) return fail("cannot run " + args[0] + ": " + std::strerror(pid < 0 ? errno : error));
+        std::string why;
+        const pid_t pid = spawnServer(args, env_, (dir_.path() / "server.log").string(), why);
+        if (pid < 0) return fail(why);
+        pids_.push_back(pid);
         return true;
     }
 

@@ -21,6 +21,19 @@ inline int dagensSum(int row) { return 41 + row; }
 constexpr int Datoen = 52;
 }  // namespace field
 
+// A record with rows in both lists, the sound off and yesterday's list date (the day
+// before 12 December 2026).
+// clang-format off
+inline const std::map<int, std::string> FullRecord{
+    {field::tid(1), "03.05.2026"}, {field::navn(1), "Kåre Ås"},        {field::sum(1), "412"},
+    {field::tid(2), "11.12.2026"}, {field::navn(2), "Eva"},            {field::sum(2), "398"},
+    {field::tid(3), "01.01.2026"}, {field::navn(3), "Ola, den store"}, {field::sum(3), "250"},
+    {field::Lyd, "IkkeLyd"},
+    {field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "398"},
+    {field::dagensNavn(2), "Per"}, {field::dagensSum(2), "177"},
+    {field::Datoen, "11.12.2026"}};
+// clang-format on
+
 // One record line in the file's own form (a quote inside a field doubled), with the
 // given fields and the rest empty.
 inline std::string recordLine(const std::map<int, std::string>& fields) {
