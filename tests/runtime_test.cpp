@@ -615,3 +615,33 @@ TEST(FolderLock, ASecondLockWaitsForTheFirstAndGivesUpOnOneHeldForGood) {
     other.join();
     EXPECT_TRUE(entriesOf(dir.path()).empty());
 }
+
+// The file's own lock, where the folder's does not come: only the regular file standing at
+// the name is locked, and a save that waited on a file replaced meanwhile locks the new one.
+TEST(FileLock, LocksTheRegularFileStandingAtTheName) {
+    using std::chrono::milliseconds;
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "f.dat";
+    EXPECT_FALSE(FileLock(file, milliseconds(0)).held()) << "no file yet";
+    EXPECT_FALSE(FileLock(dir.path(), milliseconds(0)).held()) << "a folder";
+    dir.write("f.dat", "old");
+    fs::create_symlink(file, dir.path() / "link.dat");
+    EXPECT_FALSE(FileLock(dir.path() / "link.dat", milliseconds(0)).held()) << "a link";
+
+    auto first = std::make_unique<FileLock>(file, milliseconds(0));
+    ASSERT_TRUE(first->held());
+    EXPECT_FALSE(FileLock(file, milliseconds(20)).held()) << "held by another";
+    std::atomic<bool> released{false};
+    std::thread other([&] {
+        FileLock second(file, std::chrono::seconds(30));
+        EXPECT_TRUE(second.held());
+        EXPECT_TRUE(released.load()) << "the second lock came while the first was held";
+        EXPECT_FALSE(FileLock(file, milliseconds(0)).held()) << "the lock held is not the new file's";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dir.write("new.dat", "new");
+    fs::rename(dir.path() / "new.dat", file);
+    released = true;
+    first.reset();
+    other.join();
+}
