@@ -49,8 +49,8 @@ public:
             const std::size_t start = at_;
             const bool quoted = !atEnd() && text_[at_] == '"';
             keep(quoted ? quotedField() : bareField());
-            // Not even quotes: the field that a comma before a line end makes.
-            const bool nothing = !quoted && afterComma && at_ == start;
+            // Not even quotes: the field that a comma right before a line end makes.
+            const bool onlyAComma = !quoted && afterComma && at_ == start;
             if (atEnd() || out_.fields.size() == count_) break;
             afterComma = text_[at_] == ',';
             if (afterComma) {
@@ -60,7 +60,7 @@ public:
             const std::size_t onLine = out_.fields.size();
             skipLineEnd();
             if (atEnd()) break;  // the line end of the last line starts no field
-            out_.lineBreaks.push_back({onLine, nothing});
+            out_.lineBreaks.push_back({onLine, onlyAComma});
         }
         return std::move(out_);
     }
