@@ -15,7 +15,7 @@
 #include "forms/hitliste.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
-#include "platform/runtime.h"
+#include "highscores/lists.h"
 #include "program/program.h"
 #include "support/fake_services.h"
 
@@ -76,9 +76,9 @@ const fs::path& hugeFieldFile() {
         std::ofstream out(f, std::ios::binary);
         const std::string chunk(1 << 20, '\x80');
         out << '"';
-        for (std::size_t k = 0; k < (plat::MaxFieldFileBytes >> 20); ++k)
+        for (std::size_t k = 0; k < (highscores::MaxFileBytes >> 20); ++k)
             out.write(chunk.data(),
-                      std::streamsize(k + 1 == (plat::MaxFieldFileBytes >> 20) ? chunk.size() - 2 : chunk.size()));
+                      std::streamsize(k + 1 == (highscores::MaxFileBytes >> 20) ? chunk.size() - 2 : chunk.size()));
         out << '"';
         return f;
     }();

@@ -416,7 +416,7 @@ const MalformedFile MalformedCases[] = {
     {"FarLargerThanOurs",
      [](const fs::path& dir) {
          write(dir, sampleRecord());
-         fs::resize_file(dir / "HITLISTE.DAT", plat::MaxFieldFileBytes + 1);
+         fs::resize_file(dir / "HITLISTE.DAT", highscores::MaxFileBytes + 1);
      },
      false, "altfor stor til å være skrevet av spillet", "far too large to have been written by the game", {},
      Kept::Untouched},
@@ -712,7 +712,7 @@ TEST(HighScoreFileDamaged, AFileTheSaveWouldNotReadIsLeftAsItIsAndTold) {
         std::string told;
     };
     const Case cases[] = {
-        {"grown past the limit", [](const fs::path& f) { fs::resize_file(f, plat::MaxFieldFileBytes + 1); },
+        {"grown past the limit", [](const fs::path& f) { fs::resize_file(f, highscores::MaxFileBytes + 1); },
          "Filen med listene er altfor stor til å være skrevet av spillet: "},
         {"a pipe",
          [](const fs::path& f) {

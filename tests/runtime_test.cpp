@@ -30,9 +30,12 @@ std::vector<std::string> entriesOf(const fs::path& dir) {
     return names;
 }
 
+// Far above any file these tests read.
+constexpr std::size_t AnySize = std::size_t(1) << 20;
+
 // The fields of a file that was read, or nullopt when it was refused.
 std::optional<std::vector<std::string>> fieldsRead(const fs::path& file, std::size_t count) {
-    auto read = readFields(file, count);
+    auto read = readFields(file, count, AnySize);
     if (read.status != FieldFile::Status::Read) return std::nullopt;
     return read.fields;
 }
@@ -245,6 +248,30 @@ TEST(FieldFile, ShortMissingAndOldCodePageFiles) {
     EXPECT_EQ(fieldsRead(dir.path() / "new.dat", 1), std::vector<std::string>{"Søren"});
 }
 
+// A file is read up to the size its reader gives, and not one byte more: a larger one is
+// neither read nor kept.
+TEST(FieldFile, ReadsAFileOfAtMostTheSizeGiven) {
+    testing_support::TempDir dir;
+    const std::string line = "\"a\",\"b\"\r\n";
+    dir.write("f.dat", line);
+    struct Case {
+        std::size_t maxBytes;
+        FieldFile::Status status;
+    };
+    const Case cases[] = {{line.size(), FieldFile::Status::Read},
+                          {line.size() - 1, FieldFile::Status::TooLarge},
+                          {0, FieldFile::Status::TooLarge},
+                          {SIZE_MAX, FieldFile::Status::Read}};
+    for (const Case& c : cases) {
+        const FieldFile read = readFields(dir.path() / "f.dat", 52, c.maxBytes);
+        EXPECT_EQ(read.status, c.status) << c.maxBytes;
+        EXPECT_EQ(read.bytes, c.status == FieldFile::Status::Read ? line : "") << c.maxBytes;
+        EXPECT_EQ(read.fields.size(), c.status == FieldFile::Status::Read ? 2u : 0u) << c.maxBytes;
+    }
+    dir.write("empty.dat", "");
+    EXPECT_EQ(readFields(dir.path() / "empty.dat", 52, 0).status, FieldFile::Status::Read);
+}
+
 namespace {
 std::string repeated(const std::string& letter, std::size_t times) {
     std::string s;
@@ -296,34 +323,43 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
     EXPECT_EQ(splitFields(std::string(1000, ','), 52).size(), 52u) << "splitting stops at the fields needed";
 }
 
-// Where the first line ends, for telling a record broken over lines from one followed by
-// others, and which field first shows a lost quote, for telling damage in the record from
-// damage after it.
-TEST(FieldFile, TellsTheFirstLinesFieldsAndTheFirstDamagedField) {
+namespace plat {
+void PrintTo(const LineBreak& b, std::ostream* out) { *out << "{" << b.afterFields << ", " << b.afterComma << "}"; }
+}  // namespace plat
+
+// Where the lines end, for telling a record broken over lines from one followed by others,
+// and which field first shows a lost quote, for telling damage in the record from damage
+// after it.
+TEST(FieldFile, TellsTheLineBreaksAndTheFirstDamagedField) {
     struct Case {
         std::string bytes;
-        std::size_t fields, firstLine, firstDamaged;
+        std::size_t fields;
+        std::vector<LineBreak> lineBreaks;
+        std::size_t firstDamaged;
     };
     const Case cases[] = {
-        {"\"a\",\"b\"\r\n\"c\"\r\n", 3, 2, SIZE_MAX},
-        {"\"a\",\"b\"\n\"c\"", 3, 2, SIZE_MAX},
-        // A line that ends right after a comma: the empty field between is on no line.
-        {"\"a\",\r\n\"c\"", 3, 1, SIZE_MAX},
-        {"\"a\", \r\n\"c\"", 3, 1, SIZE_MAX},
-        {"\"a\",\"\"\r\n\"c\"", 3, 2, SIZE_MAX},  // an empty field in quotes is one
-        {"\"a\",\r\n", 2, 2, SIZE_MAX},           // nothing follows: a file cut short
-        {"\"a\",\"b\"", 2, 2, SIZE_MAX},
-        {"\"a\",b\",\"c\"\r\n", 3, 3, 1},
-        {"\"a\",\"b\"\r\nx\"y", 3, 2, 2},
-        {"\"a\"x,\"b\"0", 2, 2, 0},
+        {"\"a\",\"b\"\r\n\"c\"\r\n", 3, {{2, false}}, SIZE_MAX},
+        {"\"a\",\"b\"\n\"c\"", 3, {{2, false}}, SIZE_MAX},
+        // A line that ends right after a comma: the empty field the comma makes is told.
+        {"\"a\",\r\n\"c\"", 3, {{2, true}}, SIZE_MAX},
+        {"\"a\", \r\n\"c\"", 3, {{2, true}}, SIZE_MAX},
+        {"\"a\",\"\"\r\n\"c\"", 3, {{2, false}}, SIZE_MAX},  // an empty field in quotes is one
+        {"\"a\",\r\n", 2, {}, SIZE_MAX},                     // nothing follows: a file cut short
+        {"\"a\",\"b\"", 2, {}, SIZE_MAX},
+        {"\"a\"\r\n\r\n\"b\",\n\"c\"", 5, {{1, false}, {2, false}, {4, true}}, SIZE_MAX},
+        {"\"a\",b\",\"c\"\r\n", 3, {}, 1},
+        {"\"a\",\"b\"\r\nx\"y", 3, {{2, false}}, 2},
+        {"\"a\"x,\"b\"0", 2, {}, 0},
     };
     for (const Case& c : cases) {
         const FieldFile read = parseFields(c.bytes, 104);
         EXPECT_EQ(read.fields.size(), c.fields) << c.bytes;
-        EXPECT_EQ(read.firstLineFields, c.firstLine) << c.bytes;
+        EXPECT_EQ(read.lineBreaks, c.lineBreaks) << c.bytes;
         EXPECT_EQ(read.firstDamagedField, c.firstDamaged) << c.bytes;
         EXPECT_EQ(read.damaged, c.firstDamaged != SIZE_MAX) << c.bytes;
     }
+    EXPECT_EQ(parseFields("\"a\"\r\n\"b\"\r\n\"c\"", 2).lineBreaks, (std::vector<LineBreak>{{1, false}}))
+        << "no line end after the fields needed is looked for";
 }
 
 // Whatever the writer is given comes back exactly, and is never taken for damage.
@@ -337,7 +373,7 @@ TEST(FieldFile, EveryRecordTheWriterMakesReadsBackUndamaged) {
         for (auto& f : fields)
             for (int k = int(random() % 6); k > 0; --k) f += pieces[random() % std::size(pieces)];
         writeFieldsLine(file, fields);
-        const FieldFile read = readFields(file, 52);
+        const FieldFile read = readFields(file, 52, AnySize);
         ASSERT_EQ(read.fields, fields) << "round " << round;
         ASSERT_FALSE(read.damaged) << "round " << round;
     }
@@ -578,4 +614,34 @@ TEST(FolderLock, ASecondLockWaitsForTheFirstAndGivesUpOnOneHeldForGood) {
     first.reset();
     other.join();
     EXPECT_TRUE(entriesOf(dir.path()).empty());
+}
+
+// The file's own lock, where the folder's does not come: only the regular file standing at
+// the name is locked, and a save that waited on a file replaced meanwhile locks the new one.
+TEST(FileLock, LocksTheRegularFileStandingAtTheName) {
+    using std::chrono::milliseconds;
+    testing_support::TempDir dir;
+    const fs::path file = dir.path() / "f.dat";
+    EXPECT_FALSE(FileLock(file, milliseconds(0)).held()) << "no file yet";
+    EXPECT_FALSE(FileLock(dir.path(), milliseconds(0)).held()) << "a folder";
+    dir.write("f.dat", "old");
+    fs::create_symlink(file, dir.path() / "link.dat");
+    EXPECT_FALSE(FileLock(dir.path() / "link.dat", milliseconds(0)).held()) << "a link";
+
+    auto first = std::make_unique<FileLock>(file, milliseconds(0));
+    ASSERT_TRUE(first->held());
+    EXPECT_FALSE(FileLock(file, milliseconds(20)).held()) << "held by another";
+    std::atomic<bool> released{false};
+    std::thread other([&] {
+        FileLock second(file, std::chrono::seconds(30));
+        EXPECT_TRUE(second.held());
+        EXPECT_TRUE(released.load()) << "the second lock came while the first was held";
+        EXPECT_FALSE(FileLock(file, milliseconds(0)).held()) << "the lock held is not the new file's";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dir.write("new.dat", "new");
+    fs::rename(dir.path() / "new.dat", file);
+    released = true;
+    first.reset();
+    other.join();
 }

@@ -35,16 +35,25 @@ DateReader datesOf(game::Program& program) {
     return [&program](std::string_view text) { return game::dateIn(program, text); };
 }
 
+// How many of the fields read stand on the first line. A line that ends right after a
+// comma was broken there: the empty field between them belongs to no line's record.
+std::size_t firstLineFields(const plat::FieldFile& read) {
+    if (read.lineBreaks.empty()) return read.fields.size();
+    const plat::LineBreak& end = read.lineBreaks.front();
+    return end.afterFields - (end.afterComma ? 1 : 0);
+}
+
 FileRecord readRecord(game::Program& program, const std::filesystem::path& path) {
-    auto read = plat::readFields(path, FieldsRead);
+    auto read = plat::readFields(path, FieldsRead, MaxFileBytes);
     FileRecord record;
     record.status = read.status;
     if (read.status != plat::FieldFile::Status::Read) return record;
     // A record stands on one line, and whatever follows it there or below is no part of
     // it. A line that ends before the 52nd field, with more below, broke the record: its
     // rest is below. A file that simply ends early was cut short.
-    const bool brokenLine = read.firstLineFields < FieldCount && read.firstLineFields < read.fields.size();
-    if (!brokenLine) read.fields.resize(read.firstLineFields);
+    const std::size_t onFirstLine = firstLineFields(read);
+    const bool brokenLine = onFirstLine < FieldCount && onFirstLine < read.fields.size();
+    if (!brokenLine) read.fields.resize(onFirstLine);
     auto placed = placeByKind(read.fields, datesOf(program));
     record.fields = std::move(placed.fields);
     record.damaged = brokenLine || read.firstDamagedField < FieldCount || placed.moved;

@@ -1,6 +1,7 @@
 #pragma once
 // The high-score file: its fields in order, and its read and write steps.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h);
 struct KnownFile {
     std::optional<std::vector<std::string>> record;
 };
+
+// The most a high-score file may hold to be read at all: far above the largest the game can
+// write (52 fields of a full text box each, every character taking three bytes, come to
+// about 5 MB), so that a file this large is not one of ours and is left alone instead of
+// being read into memory.
+constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
 
 // The file's read step (inside the window's load) and write step (inside "Lukk").
 void readHighScoreFile(forms::HitListeForm& h);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "field_file.h"
 #include "safe_write.h"
 #include "services.h"
 
@@ -83,53 +84,5 @@ std::string localeShortDatePattern();
 // Files in the current directory, looked up by name ignoring case: returns the existing
 // entry whose name matches, else dir / name (where a new file will be created).
 std::filesystem::path resolveFile(const std::filesystem::path& dir, const std::string& name);
-
-// The most characters a text box takes from the player (the name boxes' limit): no text
-// the game writes into a file of fields is longer, so a longer field is damage.
-constexpr std::size_t MaxTextChars = 32767;
-
-// The most a file of fields may hold to be read at all: far above the largest high-score
-// file the game can write (52 fields of a full text box each, every character taking
-// three bytes, come to about 5 MB), so that a file this large
-// is not one of ours and is left alone instead of being read into memory.
-constexpr std::size_t MaxFieldFileBytes = std::size_t(64) << 20;
-
-// What came of reading a file of fields.
-struct FieldFile {
-    enum class Status {
-        Read,
-        NotReadable,  // missing, not a regular file (a folder, a device, a pipe) or unreadable
-        TooLarge,     // more than MaxFieldFileBytes: not read, not touched
-    };
-    Status status = Status::Read;
-    std::vector<std::string> fields;
-    // How many of them stand on the first line (where more lines follow, not counting an
-    // empty field between a comma and the line end): the writer puts a whole record on one.
-    std::size_t firstLineFields = 0;
-    // A closing quote with text behind it, a quote in an unquoted field, or a field longer
-    // than MaxTextChars (cut to that length): a quote went missing, the fields after it
-    // may have moved, or the file is not one the game wrote. The first field that shows it.
-    bool damaged = false;
-    std::size_t firstDamagedField = SIZE_MAX;
-    // The file's bytes as read, to be kept beside it when its fields turn out damaged.
-    std::string bytes;
-};
-
-// Sequential input of quoted, comma-separated fields: reads the first `count` fields of
-// the file (across lines), possibly fewer. Each field that is not valid UTF-8 is read as
-// Windows-1252; a letter cut off by the end of the file is dropped; a field is cut to
-// MaxTextChars characters, so that what is built stays as small as what the game writes.
-FieldFile readFields(const std::filesystem::path& file, std::size_t count);
-// The same for bytes already in memory (the file reader's core, also run by the fuzzer).
-FieldFile parseFields(std::string_view bytes, std::size_t count);
-// One line of double-quoted, comma-separated texts ended by CR LF, a quote in a text
-// doubled.
-std::string fieldsLine(const std::vector<std::string>& fields);
-// Sequential output: writes the fields as one line of double-quoted, comma-separated
-// texts ended by CR LF, replacing the file atomically (through a symbolic link, the
-// file it points at). Throws RuntimeError on failure, leaving any old file as it was.
-void writeFieldsLine(const std::filesystem::path& file, const std::vector<std::string>& fields);
-// Splits quoted, comma-separated fields, at most `count` of them, without decoding.
-std::vector<std::string> splitFields(std::string_view text, std::size_t count = SIZE_MAX);
 
 }  // namespace plat

@@ -1,15 +1,13 @@
-// Saving into a folder that other programs save into at the same time: the folder's lock,
-// and the replace that puts its file only over the one it merged.
+// Saving into a folder that other programs save into at the same time: the replace that
+// puts its file only over the one it merged.
 #include "safe_write.h"
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "file_ops.h"
@@ -148,65 +146,14 @@ std::string mergeSteady(const fs::path& file, const fs::path& name, const MergeW
 
 bool exchangeUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
-// Where the folder's lock does not come (a program hangs holding it), the saves that wait
-// take turns on the file itself: whoever holds the lock of the file standing at the name
-// replaces it, and a save that got the lock of a file replaced meanwhile tries the new one.
-// Returns the descriptor that holds the lock, or -1 where none came in time (no file yet,
-// a file this user cannot open, or a lock held for good there too).
-int lockTheFile(const fs::path& target, std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        const int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return -1;
-        struct stat held {};
-        bool locked = false;
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode))
-            for (;;) {
-                if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                    locked = true;
-                    break;
-                }
-                if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        struct stat now {};
-        if (locked && ::lstat(target.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino)
-            return fd;
-        ::close(fd);
-        if (!locked || std::chrono::steady_clock::now() >= until) return -1;
-    }
-}
-
 }  // namespace
-
-FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait) {
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            held_ = true;
-            return;
-        }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-}
 
 void replaceShared(const fs::path& file, const MergeWith& merge) {
     const auto until = std::chrono::steady_clock::now() + SaveTime;
     const fs::path target = writeTarget(file);
     FolderLock lock(folderOf(target));
-    struct FileLock {
-        int fd;
-        ~FileLock() {
-            if (fd >= 0) ::close(fd);
-        }
-    } fileLock{lock.held() ? -1 : lockTheFile(target, FolderLock::DefaultWait)};
+    std::optional<FileLock> fileLock;
+    if (!lock.held()) fileLock.emplace(target, FolderLock::DefaultWait);
 
     Pins pins;
     std::optional<Identity> expected;

@@ -2,32 +2,14 @@
 // Saving a file that other programs may save at the same time: a lock on its folder, a
 // replace that never leaves a half-written file and never loses a save another program
 // made in between, and backups that never write over anything.
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "locks.h"
+
 namespace plat {
-
-// An exclusive lock on a folder, shared by every program that saves into it, held until
-// the object goes. The folder itself is locked, so that no lock file is left behind and
-// none can be a link or another user's file. Waits at most `wait` for another program's
-// save; where no lock comes (a program that hangs while holding it, a folder that cannot
-// be opened or locked) the save goes on without it: see replaceShared.
-class FolderLock {
-public:
-    static constexpr std::chrono::milliseconds DefaultWait{150};
-    explicit FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait = DefaultWait);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-};
 
 // Gives the bytes to put in the file's place with the file found there (nullptr: none)
 // merged in. May throw RuntimeError to leave the file as it is.
