@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -47,9 +48,15 @@ QByteArray digest(const QImage& image) {
 // whole picture, as one line; then its default button is pressed.
 void describeAndAnswer(std::string& seen, const QString& text) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&seen, text, poll] {
+    auto* shownFor = new QElapsedTimer;
+    QObject::connect(poll, &QTimer::timeout, [&seen, text, poll, shownFor] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box->text() != text || !box->isVisible()) return;
+        // The X server gives the box the keyboard a moment after it shows, and only then
+        // does its default button draw its focus: every desktop's picture is taken focused.
+        if (!shownFor->isValid()) shownFor->start();
+        if (!box->isActiveWindow() && !shownFor->hasExpired(3000)) return;
+        delete shownFor;
         poll->stop();
         poll->deleteLater();
         QApplication::processEvents();
