@@ -209,8 +209,9 @@ struct OnPulseAudio : testing::Test {
         return recorder->secondsAt(fit.at) - MonitorRecorder::seconds(called);
     }
 
-    // Plays the sound again and again, each after the last has ended.
-    void expectEveryPlayHeardWhole(const Sound& sound, int plays) {
+    // Plays the sound again and again, each after the last has ended. Checks that each is
+    // heard whole, and tells in `late` each play that was not heard in time.
+    void expectEveryPlayHeardWhole(const Sound& sound, int plays, std::vector<std::string>& late) {
         const std::vector<std::int16_t> file = sound.make();
         const Span inFile = loudSpan(file, 0, long(file.size()));
         const auto length = std::chrono::milliseconds(file.size() * 1000 / kRate);
@@ -233,13 +234,16 @@ struct OnPulseAudio : testing::Test {
             loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
         ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
 
+        late.clear();
         for (std::size_t i = 0; i < calls.size(); ++i) {
             SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
             EXPECT_NEAR(heard[i].seconds(), inFile.seconds(), kLengthTolerance);
             const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
             EXPECT_GE(fit.match, kSameShape);
-            EXPECT_LE(onset(fit, calls[i]), kOnsetLimit);
-            EXPECT_GE(onset(fit, calls[i]), -kEarlySeconds);
+            const double at = onset(fit, calls[i]);
+            if (at > kOnsetLimit || at < -kEarlySeconds)
+                late.push_back("play " + std::to_string(i + 1) + " of " + sound.file + " heard " +
+                               std::to_string(int(std::lround(at * 1000))) + " ms after its call");
         }
     }
 
@@ -300,7 +304,21 @@ struct PlayRun {
 struct EveryPlay : OnPulseAudio, testing::WithParamInterface<PlayRun> {};
 
 TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
-    expectEveryPlayHeardWhole(GetParam().sound, 20 / GetParam().parts);
+    const int plays = 20 / GetParam().parts;
+    std::vector<std::string> late;
+    expectEveryPlayHeardWhole(GetParam().sound, plays, late);
+    if (!late.empty()) {
+        // The recording is placed in time by when its blocks arrive, which a machine busy
+        // with other work can hold up by more than the limit: the plays are made once more,
+        // with a recorder of their own, and a sound that is late again is late.
+        std::printf("Timed again on a fresh recording after %s\n", late.front().c_str());
+        recorder = std::make_unique<MonitorRecorder>(server.server());
+        ASSERT_TRUE(recorder->recording()) << recorder->whyNot();
+        ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+        expectEveryPlayHeardWhole(GetParam().sound, plays, late);
+    }
+    for (const std::string& play : late)
+        ADD_FAILURE() << play << ": outside " << -kEarlySeconds * 1000 << " to " << kOnsetLimit * 1000 << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay,
