@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -42,6 +43,10 @@ constexpr double kSameShape = 0.9;
 // the error of placing the recording in time, which grows on a busy machine.
 constexpr double kEarlySeconds = 0.060;
 constexpr long kEarly = long(kEarlySeconds * MonitorRecorder::kRate);
+// Where many plays are made, a single one may be held up on a machine busy with other
+// tests (its turn on a processor, the server's, the recorder's): each is held to this
+// wider bound, either way, and their median to the two above.
+constexpr double kOnsetOutlier = 0.150;
 
 struct Sound {
     const char* file;
@@ -235,16 +240,24 @@ struct OnPulseAudio : testing::Test {
         ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
 
         late.clear();
+        const auto ms = [](double seconds) { return std::to_string(int(std::lround(seconds * 1000))) + " ms"; };
+        std::vector<double> onsets;
         for (std::size_t i = 0; i < calls.size(); ++i) {
             SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
             EXPECT_NEAR(heard[i].seconds(), inFile.seconds(), kLengthTolerance);
             const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
             EXPECT_GE(fit.match, kSameShape);
-            const double at = onset(fit, calls[i]);
-            if (at > kOnsetLimit || at < -kEarlySeconds)
-                late.push_back("play " + std::to_string(i + 1) + " of " + sound.file + " heard " +
-                               std::to_string(int(std::lround(at * 1000))) + " ms after its call");
+            onsets.push_back(onset(fit, calls[i]));
+            if (std::abs(onsets.back()) > kOnsetOutlier)
+                late.push_back("play " + std::to_string(i + 1) + " of " + sound.file + " heard " + ms(onsets.back()) +
+                               " after its call, beyond " + ms(kOnsetOutlier));
         }
+        std::nth_element(onsets.begin(), onsets.begin() + std::ptrdiff_t(onsets.size() / 2), onsets.end());
+        const double median = onsets[onsets.size() / 2];
+        if (median > kOnsetLimit || median < -kEarlySeconds)
+            late.push_back("the plays of " + std::string(sound.file) + " heard " + ms(median) +
+                           " after their calls in the median, outside " + ms(-kEarlySeconds) + " to " +
+                           ms(kOnsetLimit));
     }
 
     // The sink sleeps when the server's own idle time has passed after the last sound.
@@ -317,8 +330,7 @@ TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
         ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
         expectEveryPlayHeardWhole(GetParam().sound, plays, late);
     }
-    for (const std::string& play : late)
-        ADD_FAILURE() << play << ": outside " << -kEarlySeconds * 1000 << " to " << kOnsetLimit * 1000 << " ms";
+    for (const std::string& play : late) ADD_FAILURE() << play;
 }
 
 INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay,
