@@ -27,6 +27,21 @@ using namespace testing_support;
 
 namespace {
 
+// The lengths of the runs of places from `from` to `to` where `on` holds, in order.
+template <class On>
+std::vector<int> runLengths(int from, int to, On on) {
+    std::vector<int> runs;
+    for (int i = from, run = 0; i <= to + 1; ++i) {
+        if (i <= to && on(i)) {
+            ++run;
+        } else if (run) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
 constexpr const char* ChildVariable = "PLENTA_SCALED_DETAILS_CHILD";
 
 platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
@@ -143,15 +158,8 @@ void detailsAreWholeDevicePixels() {
         }
         ASSERT_GE(first, 0) << "no focus dots";
         EXPECT_EQ(rows, line) << "the focus dots' rows at " << dialog.ratio;
-        std::vector<int> widths;
-        for (int x = r.left(), run = 0; x <= r.right() + 1; ++x) {
-            if (x <= r.right() && dialog.at(QPoint(x, first)) == Dot) {
-                ++run;
-            } else if (run) {
-                widths.push_back(run);
-                run = 0;
-            }
-        }
+        const std::vector<int> widths =
+            runLengths(r.left(), r.right(), [&](int x) { return dialog.at(QPoint(x, first)) == Dot; });
         ASSERT_GT(widths.size(), 10u);
         for (int w : widths) EXPECT_EQ(w, line) << "a focus dot's width at " << dialog.ratio;
     }
@@ -221,15 +229,8 @@ void detailsAreWholeDevicePixels() {
     const Shot main(v);
     const QRect meter = main.rectOf(viewOf(v).widget(v.Gauge1));
     const int x = meter.right() - int(std::lround(2 * main.ratio));
-    std::vector<int> heights;
-    for (int y = meter.top(), run = 0; y <= meter.bottom() + 1; ++y) {
-        if (y <= meter.bottom() && main.at(QPoint(x, y)) == Black) {
-            ++run;
-        } else if (run) {
-            heights.push_back(run);
-            run = 0;
-        }
-    }
+    const std::vector<int> heights =
+        runLengths(meter.top(), meter.bottom(), [&](int y) { return main.at(QPoint(x, y)) == Black; });
     EXPECT_EQ(heights.size(), 24u) << "ticks of the meter at " << main.ratio;
     for (int h : heights) EXPECT_EQ(h, line) << "a tick's height at " << main.ratio;
     // Its groove, above the thumb: a sunken panel, the face between its inner lines (the
