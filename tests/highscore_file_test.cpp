@@ -636,7 +636,14 @@ TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver)
     const std::string damaged = sampleWith("\"412\"", "\"412\"0");
     for (bool dangling : {false, true}) {
         SCOPED_TRACE(dangling ? "a dangling link" : "another user's backup");
-        TempDir dir;
+        const auto user = ::geteuid() == 0 ? otherUser() : std::nullopt;
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(user) << "root, and no other user to become";
+        }
+        std::string why;
+        const auto folder = user ? folderOf(*user, why) : std::make_unique<TempDir>();
+        if (!folder) GTEST_SKIP() << why;
+        const TempDir& dir = *folder;
         dir.write("HITLISTE.DAT", damaged);
         const fs::path bak = dir.path() / "HITLISTE.DAT.bak";
         if (dangling) {
@@ -646,12 +653,9 @@ TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver)
             // Root's own, or one this user has shut itself out of: either way unreadable.
             ASSERT_EQ(::chmod(bak.c_str(), ::geteuid() == 0 ? 0600 : 0000), 0);
         }
-        if (::geteuid() != 0) {
+        if (!user) {
             EXPECT_EQ(startBesideAnUnusableBackup(dir.path(), damaged), "");
         } else {
-            const auto user = otherUser();
-            ASSERT_TRUE(user) << "root, and no other user to become";
-            ASSERT_EQ(::chown(dir.path().c_str(), user->uid, user->gid), 0);
             ASSERT_EQ(::chown((dir.path() / "HITLISTE.DAT").c_str(), user->uid, user->gid), 0);
             EXPECT_EQ(runInChild([&] { return startBesideAnUnusableBackup(dir.path(), damaged); }, user), "");
         }
@@ -665,11 +669,13 @@ TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can save in another user's folder and give the file back";
     const auto user = otherUser();
     if (!user) GTEST_SKIP() << "no other user to own the folder";
-    TempDir dir;
+    std::string why;
+    const auto folder = folderOf(*user, why);
+    if (!folder) GTEST_SKIP() << why;
+    const TempDir& dir = *folder;
     const fs::path file = dir.path() / "HITLISTE.DAT";
     dir.write("HITLISTE.DAT",
               recordLine({{field::navn(1), "Eva"}, {field::sum(1), "300"}, {field::Datoen, "12.12.2026"}}));
-    ASSERT_EQ(::chown(dir.path().c_str(), user->uid, user->gid), 0);
     ASSERT_EQ(::chown(file.c_str(), user->uid, user->gid), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
 

@@ -36,7 +36,9 @@ private:
 // A directory of its own, removed again at the end of the test.
 class TempDir {
 public:
-    TempDir();
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    // Under another folder than the temporary one.
+    explicit TempDir(const std::filesystem::path& root);
     // No folder at all: for services handed a folder of someone else's, which may be a
     // process that cannot create one (a child that became another user).
     struct None {};
