@@ -55,7 +55,11 @@ std::optional<User> otherUser() {
 }
 
 std::unique_ptr<TempDir> folderOf(const User& user, std::string& why) {
-    why = "user " + std::to_string(user.uid) + " reaches no folder of its own in";
+    // Appended piece by piece, as GCC 12 warns of an overlap that is not there in a literal
+    // added to a temporary string.
+    why = "user ";
+    why += std::to_string(user.uid);
+    why += " reaches no folder of its own in";
     std::error_code ec;
     for (const std::filesystem::path& root :
          {std::filesystem::temp_directory_path(ec), std::filesystem::path("/tmp"), std::filesystem::path("/var/tmp")}) {
@@ -67,7 +71,8 @@ std::unique_ptr<TempDir> folderOf(const User& user, std::string& why) {
             runInChild([&] { return ::access(folder->path().c_str(), R_OK | W_OK | X_OK) == 0 ? "" : "no"; }, user)
                 .empty())
             return folder;
-        why += " " + root.string();
+        why += ' ';
+        why += root.native();
     }
     return nullptr;
 }
