@@ -1,7 +1,6 @@
 #pragma once
 // The game's three sounds live on the high-score window; every site that plays one names
 // it by its role here, and this is the one place that reads the sound switch for it.
-#include "platform/controls.h"
 
 namespace forms {
 class VexloForm;
