@@ -4,12 +4,14 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
 #include "highscores/lists.h"
 #include "support/child_process.h"
 #include "support/highscore_support.h"
+#include "support/run_self.h"
 
 using namespace testing_support;
 
@@ -707,6 +709,52 @@ TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
     EXPECT_EQ(fields[std::size_t(field::navn(3) - 1)], "Nils");
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, user->uid);
+}
+
+// Root's temporary folder may lie where no other user reaches it (a TMPDIR in root's own
+// home): the tests above find that user a folder elsewhere, and only then. Under each pair
+// of modes, the folder above TMPDIR first, the folder is looked for here, and the tests are
+// run again in this program with that TMPDIR.
+TEST(HighScoreFileOwner, TheTestsAsAnotherUserPassWhereverRootsTemporaryFolderLies) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root becomes another user";
+    const auto user = otherUser();
+    if (!user) GTEST_SKIP() << "no other user to become";
+    const std::string tests =
+        "HighScoreFileDamaged.ABackupThePlayerCannotReadOrADanglingOneIsPassedOver:"
+        "HighScoreFileOwner.ASaveByRootLeavesThePlayersFileThePlayers";
+    const struct {
+        const char* modes;
+        fs::perms above, tmp;
+        bool reached;
+    } cases[] = {{"0755 above 0755", fs::perms(0755), fs::perms(0755), true},
+                 {"0701 above 0755", fs::perms(0701), fs::perms(0755), true},
+                 {"0700 above 0755", fs::perms(0700), fs::perms(0755), false},
+                 {"0755 above 0700", fs::perms(0755), fs::perms(0700), false}};
+    const char* const tmpdir = std::getenv("TMPDIR");
+    const std::string ownTmpdir = tmpdir ? tmpdir : "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modes);
+        // In a folder the user reaches, whatever this run's own TMPDIR is.
+        std::string why;
+        const auto base = folderOf(*user, why);
+        ASSERT_TRUE(base) << why;
+        const fs::path folder = base->path() / "above" / "tmp";
+        fs::create_directories(folder);
+        fs::permissions(folder.parent_path(), c.above);
+        fs::permissions(folder, c.tmp);
+
+        ASSERT_EQ(::setenv("TMPDIR", folder.c_str(), 1), 0);
+        const auto found = folderOf(*user, why);
+        if (tmpdir)
+            ::setenv("TMPDIR", ownTmpdir.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        ASSERT_TRUE(found) << why;
+        EXPECT_EQ(found->path().parent_path() == folder, c.reached) << found->path();
+
+        const ChildRun run = runSelf("TMPDIR=" + folder.string(), tests);
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 2 tests.") != std::string::npos) << run.output;
+    }
 }
 
 // A file the game would not read, put in the list file's place while a game ran, is never
