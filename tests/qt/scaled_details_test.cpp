@@ -7,8 +7,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -17,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "platform/qt/scale.h"
 #include "support/highscore_support.h"
@@ -286,11 +292,42 @@ void aWindowTakesTheFontsOfItsScreen() {
         // Drawn at the screen's pixels: a picture of the button is twice as wide at 200 %.
         EXPECT_EQ(ok->grab().toImage().width(), int(ok->width() * ratio));
     };
+    // A message box opened over the window: on its screen, in that screen's fonts, its
+    // text and its buttons.
+    platqt::QtServices services;
+    auto boxIsOn = [&](QScreen* screen) {
+        window->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window);
+        QString seen;
+        QStringList families;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            poll.stop();
+            QTextStream(&seen) << box->screen()->name() << " " << box->devicePixelRatioF();
+            for (QWidget* w : box->findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) families << w->font().family();
+            box->defaultButton()->click();
+        });
+        poll.start(5);
+        services.messageBox({"Lagret.", plat::MsgButtons::OK, plat::MsgIcon::Information, 1, "Liste"});
+        const QString family = screen->devicePixelRatio() > 1 ? "Liberation Sans" : "MS Sans Serif";
+        EXPECT_TRUE(seen.startsWith(screen->name() + " " + QString::number(screen->devicePixelRatio())))
+            << seen.toStdString();
+        EXPECT_GE(families.size(), 3) << "the text, the icon and the button";
+        EXPECT_EQ(families.count(family), families.size()) << families.join(", ").toStdString();
+    };
     fontsAre(1);
     for (int screen : {1, 0}) {
         window->windowHandle()->setScreen(screens[screen]);
         QApplication::processEvents();
         fontsAre(screens[screen]->devicePixelRatio());
+        // Where a player would have dragged it.
+        window->move(screens[screen]->geometry().topLeft() + QPoint(40, 40));
+        QApplication::processEvents();
+        boxIsOn(screens[screen]);
     }
 }
 

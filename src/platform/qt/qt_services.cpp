@@ -1,20 +1,20 @@
 #include "platform/qt/qt_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "platform/qt/classic_look.h"
 #include "platform/qt/convert.h"
-#include "platform/runtime.h"
-
-#include "platform/qt/classic_look.h"
 #include "platform/qt/scale.h"
+#include "platform/runtime.h"
 
 namespace platqt {
 
@@ -159,6 +159,23 @@ std::string withShortYear(std::string pattern) {
     return pattern;
 }
 
+// Gives a message box the dialog font of each screen it comes to.
+class ScreenFonts : public QObject {
+public:
+    explicit ScreenFonts(QWidget* box) : box_(box) { box->installEventFilter(this); }
+    ~ScreenFonts() override { box_->removeEventFilter(this); }
+    ScreenFonts(const ScreenFonts&) = delete;
+    ScreenFonts& operator=(const ScreenFonts&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::ScreenChangeInternal) box_->setFont(dialogFont(ratioOf(box_)));
+        return false;
+    }
+
+private:
+    QWidget* box_;
+};
+
 }  // namespace
 
 int textRoom(int widthTwips, bool sunken) { return px(widthTwips) - (sunken ? 4 : 0) - 5; }
@@ -247,7 +264,16 @@ plat::MsgResult QtServices::messageBox(const plat::MessageBoxRequest& request) {
     // The classic icons and button order come with the look, whatever the desktop.
     applyClassicLook();
     QMessageBox box;
+    // It opens on the screen of the window the player is at (without a window of its own
+    // Qt would take the screen under the mouse), in that screen's fonts, and takes those
+    // of any other screen it comes to.
+    if (QWidget* active = QApplication::activeWindow(); active && active->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(active->windowHandle());
+        box.setScreen(active->screen());
+    }
     box.setFont(dialogFont(ratioOf(&box)));
+    ScreenFonts screenFonts(&box);
     box.setWindowModality(Qt::ApplicationModal);
     // Names and other texts of the player's are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
