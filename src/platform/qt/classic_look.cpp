@@ -98,6 +98,53 @@ void frame(const DevicePainting& d, const QRect& r, const QColor& colour) {
     p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), colour);
 }
 
+// The etched frame of a group: a line of the button shadow with one of the button
+// highlight inside it at the top and left and outside it at the bottom and right.
+void etched(const DevicePainting& d, const QRect& r, const QPalette& pal) {
+    QPainter* p = d.painter();
+    const int t = d.line();
+    if (r.width() < 4 * t || r.height() < 4 * t) return;
+    frame(d, r.adjusted(0, 0, -t, -t), pal.dark().color());
+    const QColor light = pal.light().color();
+    p->fillRect(QRect(r.left() + t, r.top() + t, r.width() - 3 * t, t), light);
+    p->fillRect(QRect(r.left() + t, r.top() + 2 * t, t, r.height() - 4 * t), light);
+    p->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), light);
+    p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height() - t), light);
+}
+
+// A slider's thumb that points right, at its ticks, in a rectangle of device pixels: the
+// light edges at the top, the left and the upper slope, the dark ones at the bottom and
+// the lower slope, two lines each as the classic thumb has, each line as wide as the
+// scale holds whole. The slopes fall one pixel a pixel, so that a line along them is as
+// wide as one across the body.
+void thumbPointingRight(const DevicePainting& d, const QRect& r, const QPalette& pal, const QBrush& face) {
+    QPainter* p = d.painter();
+    const int t = d.line();
+    const int half = (r.height() - 1) / 2;
+    const int body = r.right() - half;  // the last column before the point
+    const QColor outer[2] = {pal.light().color(), pal.shadow().color()};
+    const QColor inner[2] = {pal.midlight().color(), pal.dark().color()};
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const int fromTop = y - r.top(), fromBottom = r.bottom() - y;
+        const int end = body + std::min(fromTop, fromBottom);  // the row's last column
+        for (int x = r.left(); x <= end; ++x) {
+            const int upperSlope = body + fromTop - x, lowerSlope = body + fromBottom - x;
+            // The nearest edge, and whether it is a dark one; at a tie the dark one, as
+            // the classic thumb draws its dark edges last.
+            const int light = std::min({fromTop, x - r.left(), x > body - 1 ? upperSlope : fromTop});
+            const int dark = std::min(fromBottom, x > body - 1 ? lowerSlope : fromBottom);
+            const bool isDark = dark <= light;
+            const int depth = std::min(light, dark);
+            if (depth < t)
+                p->fillRect(QRect(x, y, 1, 1), outer[isDark]);
+            else if (depth < 2 * t)
+                p->fillRect(QRect(x, y, 1, 1), inner[isDark]);
+            else
+                p->fillRect(QRect(x, y, 1, 1), face);
+        }
+    }
+}
+
 void winPanel(const DevicePainting& d, const QRect& r, const QPalette& pal, bool sunken, const QBrush* fill) {
     if (sunken)
         shades(d, r, pal.dark().color(), pal.light().color(), pal.shadow().color(), pal.midlight().color(), fill);
@@ -272,6 +319,20 @@ public:
                 return winPanel(d, r, pal, element == PE_FrameLineEdit || (option->state & State_Sunken), nullptr);
             }
             break;
+        case PE_PanelTipLabel: {
+            // A tooltip: its face inside a frame of one line in its text's colour.
+            const DevicePainting d(painter);
+            const QRect r = d.map(option->rect);
+            painter->fillRect(r, pal.toolTipBase());
+            return frame(d, r, pal.toolTipText().color());
+        }
+        case PE_FrameGroupBox:
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option);
+                f && !(f->features & QStyleOptionFrame::Flat) && f->lineWidth == 1 && f->midLineWidth == 0) {
+                const DevicePainting d(painter);
+                return etched(d, d.map(option->rect), pal);
+            }
+            break;
         case PE_FrameFocusRect:
             if (const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
                 if (!(option->state & State_KeyboardFocusChange) && !proxy()->styleHint(SH_UnderlineShortcut, option))
@@ -294,6 +355,18 @@ public:
         if (slider->subControls & SC_SliderGroove) drawGroove(*slider, painter, widget);
         if ((slider->subControls & SC_SliderTickmarks) && slider->tickPosition != QSlider::NoTicks)
             drawTicks(*slider, painter, widget);
+        // A thumb that points at ticks to its right, on a scaled screen: the Windows style
+        // draws its slopes with lines of design pixels, some two screen pixels wide there.
+        if ((slider->subControls & SC_SliderHandle) && slider->orientation == Qt::Vertical &&
+            slider->tickPosition == QSlider::TicksRight && !atDesignPixels(ratioOf(painter->device()))) {
+            rest.subControls &= ~SC_SliderHandle;
+            const DevicePainting d(painter);
+            const QRect handle = proxy()->subControlRect(CC_Slider, slider, SC_SliderHandle, widget);
+            thumbPointingRight(d, d.map(handle), slider->palette,
+                               slider->state & State_Enabled
+                                   ? slider->palette.button()
+                                   : QBrush(slider->palette.button().color(), Qt::Dense4Pattern));
+        }
         QProxyStyle::drawComplexControl(control, &rest, painter, widget);
     }
 
