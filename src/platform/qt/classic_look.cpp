@@ -160,6 +160,93 @@ void winButton(const DevicePainting& d, const QRect& r, const QPalette& pal, boo
         shades(d, r, pal.light().color(), pal.shadow().color(), pal.button().color(), pal.dark().color(), inside);
 }
 
+// The marks inside the message icons at one design pixel a screen pixel, drawn pixel by
+// pixel: the question's hook, the information's letter, the warning's bar and point.
+constexpr const char* QuestionMark[14] = {
+    "..xxxxx..", ".xxxxxxx.", "xxx...xxx", "xx.....xx", "......xxx", ".....xxx.", "....xxx..",
+    "...xxx...", "...xx....", "...xx....", ".........", "...xx....", "..xxxx...", "...xx....",
+};
+constexpr const char* InformationMark[15] = {
+    "..xx...", ".xxxx..", "..xx...", ".......", "xxxxx..", "..xxx..", "..xxx..", "..xxx..",
+    "..xxx..", "..xxx..", "..xxx..", "..xxx..", "..xxx..", "xxxxxxx", "xxxxxxx",
+};
+constexpr const char* WarningMark[17] = {
+    ".xxx.", "xxxxx", "xxxxx", "xxxxx", ".xxx.", ".xxx.", ".xxx.", ".xxx.", ".xxx.",
+    "..x..", "..x..", "..x..", ".....", "..x..", ".xxx.", ".xxx.", "..x..",
+};
+
+// A message icon of 32 by 32 screen pixels as pixel art: every pixel one colour of the
+// design, none blended, as the classic desktop's icons are at its own scale. The shapes
+// are found pixel by pixel (a disc, a triangle, a balloon with its tail), their edge is
+// the outline, and the mark is laid over them.
+QImage messagePixels(QStyle::StandardPixmap kind) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), blue = qRgb(0, 0, 255);
+    auto within = [](int x, int y, auto inside) { return x >= 0 && y >= 0 && x < 32 && y < 32 && inside(x, y); };
+    // Fills the shape, its pixels beside one outside it in the outline's colour.
+    auto shape = [&](auto inside, QRgb fill, QRgb outline) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (!inside(x, y)) continue;
+                const bool edge = !within(x - 1, y, inside) || !within(x + 1, y, inside) || !within(x, y - 1, inside) ||
+                                  !within(x, y + 1, inside);
+                image.setPixel(x, y, edge ? outline : fill);
+            }
+    };
+    auto mark = [&](const char* const* rows, int height, QPoint at, QRgb colour) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; rows[y][x]; ++x)
+                if (rows[y][x] == 'x') image.setPixel(at.x() + x, at.y() + y, colour);
+    };
+    // A pixel's middle inside a triangle, on its edges too.
+    auto triangle = [](int x, int y, QPointF a, QPointF b, QPointF c) {
+        const QPointF p(x + 0.5, y + 0.5);
+        auto side = [&p](QPointF from, QPointF to) {
+            return (to.x() - from.x()) * (p.y() - from.y()) - (to.y() - from.y()) * (p.x() - from.x());
+        };
+        const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    // A speech balloon: an ellipse over the upper part, a tail down to the lower left.
+    auto balloon = [&triangle](int x, int y) {
+        const double dx = (x + 0.5 - 16.0) / 15.0, dy = (y + 0.5 - 12.0) / 11.0;
+        return dx * dx + dy * dy <= 1.0 || triangle(x, y, {6.5, 31}, {9, 20}, {17, 21});
+    };
+    switch (kind) {
+    case QStyle::SP_MessageBoxQuestion:
+        shape(balloon, white, black);
+        mark(QuestionMark, 14, QPoint(11, 5), blue);
+        break;
+    case QStyle::SP_MessageBoxInformation:
+        shape(balloon, white, black);
+        mark(InformationMark, 15, QPoint(12, 4), blue);
+        break;
+    case QStyle::SP_MessageBoxWarning:
+        // Its point at the top, its base along the bottom.
+        shape(
+            [&triangle](int x, int y) {
+                return triangle(x, y, {16, 0.5}, {31.5, 30}, {0.5, 30});
+            },
+            qRgb(255, 255, 0), black);
+        mark(WarningMark, 17, QPoint(14, 9), black);
+        break;
+    default:
+        shape(
+            [](int x, int y) {
+                const double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
+                return dx * dx + dy * dy <= 15.5 * 15.5;
+            },
+            qRgb(255, 0, 0), qRgb(128, 0, 0));
+        // A white cross three pixels wide from corner to corner of the disc's middle.
+        for (int y = 9; y <= 22; ++y)
+            for (int x = 9; x <= 22; ++x)
+                if (std::abs(x - y) <= 1 || std::abs(x + y - 31) <= 1) image.setPixel(x, y, white);
+        break;
+    }
+    return image;
+}
+
 // The message boxes' icons, drawn here in the classic manner (a speech balloon for a
 // question and for information, a yellow triangle for a warning, a red disc for an
 // error) at whatever size and scale they are asked for, and the same on every desktop:
@@ -171,6 +258,9 @@ public:
     QString key() const override { return QStringLiteral("plenta-message"); }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // At their own size on a screen of design pixels: the pixel art; smoothed shapes
+        // at every other size, where pixel art would be blocky or blurred.
+        if (size == QSize(32, 32)) return QPixmap::fromImage(messagePixels(kind_));
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
