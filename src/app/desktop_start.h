@@ -1,15 +1,10 @@
 #pragma once
-// The start on a desktop that is named but does not answer, and on a home whose cache
-// cannot be written: one line for the player, or none, rather than the libraries' pages.
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <QByteArray>
+// The start on a desktop that is named but does not answer: one line for the player
+// rather than Qt's page about platform plugins.
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,46 +80,5 @@ inline std::string noAnswerLine(const char* program, const char* qpaPlatform, co
     return line + "no Wayland compositor answers at WAYLAND_DISPLAY=" + (waylandDisplay ? waylandDisplay : "") +
            " (and DISPLAY is not set).";
 }
-
-// Whether a folder can be written, or made where it is missing: the nearest folder of its
-// path that is there can be written.
-inline bool canWriteOrMake(std::filesystem::path folder) {
-    std::error_code error;
-    while (!folder.empty() && !std::filesystem::exists(folder, error)) {
-        if (folder == folder.parent_path()) break;
-        folder = folder.parent_path();
-    }
-    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-// Fontconfig keeps a cache of the fonts it finds under the user's cache folder, and prints
-// an error for each set of fonts it cannot cache there (two dozen lines on a read-only
-// home). Where that folder cannot be written, its cache goes to a folder of the program's
-// own in the temporary folder, for this run: the fonts are found all the same.
-class FontCache {
-public:
-    FontCache() {
-        const QByteArray cache = qgetenv("XDG_CACHE_HOME"), home = qgetenv("HOME");
-        std::filesystem::path folder;
-        if (!cache.isEmpty())
-            folder = cache.constData();
-        else if (!home.isEmpty())
-            folder = std::filesystem::path(home.constData()) / ".cache";
-        if (folder.empty() || canWriteOrMake(folder / "fontconfig")) return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "plenta-fonts-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return;
-        own_ = pattern;
-        qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(own_.string()));
-    }
-    ~FontCache() {
-        std::error_code ignored;
-        if (!own_.empty()) std::filesystem::remove_all(own_, ignored);
-    }
-    FontCache(const FontCache&) = delete;
-    FontCache& operator=(const FontCache&) = delete;
-
-private:
-    std::filesystem::path own_;
-};
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/desktop_start.h"
 #include "app/display.h"
+#include "app/font_cache.h"
 #include "app/text_rooms.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
