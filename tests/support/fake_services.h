@@ -62,6 +62,7 @@ public:
     plat::DateTime clock{2026, 12, 12, 14, 30, 0};
     std::string datePattern = "%d.%m.%Y";
     std::string clockPattern = "%H:%M:%S";
+    plat::DayHalves dayHalvesOfClock;  // none: the C library's
     // Values Rnd returns, in order; when empty, a fixed sequence follows.
     std::deque<double> randoms;
     std::vector<std::uint64_t> seeds;
@@ -78,6 +79,7 @@ public:
     std::uint64_t highResolutionTicks() override { return ++ticks_; }
     std::string shortDatePattern() override { return datePattern; }
     std::string timePattern() override { return clockPattern; }
+    plat::DayHalves dayHalves() override { return dayHalvesOfClock; }
     double random() override;
     void seedRandom(std::uint64_t seed) override { seeds.push_back(seed); }
     plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;
