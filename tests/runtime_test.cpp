@@ -13,8 +13,14 @@
 #include <random>
 #include <thread>
 
+#include "platform/errors.h"
+#include "platform/field_file.h"
+#include "platform/file_names.h"
+#include "platform/locks.h"
 #include "platform/picture.h"
 #include "platform/runtime.h"
+#include "platform/safe_write.h"
+#include "platform/services.h"
 #include "support/fake_services.h"
 #include "support/utf8.h"
 
