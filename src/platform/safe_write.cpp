@@ -108,11 +108,12 @@ std::optional<Standing> standingAt(Save& s) {
 }
 
 // Whether the file at the name is not the one seen there (or none was, and one is now).
-bool changedSince(const Save& s, const std::optional<Standing>& found) {
+bool changedSince(const Save& s, const Standing* found) {
     struct stat now {};
-    if (::fstatat(s.folder.fd(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return found.has_value();
+    if (::fstatat(s.folder.fd(), s.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return found;
     return !found || !sameState(now, found->seen);
 }
+bool changedSince(const Save& s, const Standing& found) { return changedSince(s, &found); }
 
 // The bytes to put in place, and what they were merged with.
 struct Merged {
@@ -128,7 +129,7 @@ Merged mergeWhatStands(Save& s) {
         try {
             m.bytes = s.merge(m.found ? &s.target : nullptr);
         } catch (const RuntimeError&) {
-            if (!changedSince(s, m.found)) throw;
+            if (!changedSince(s, m.found ? &*m.found : nullptr)) throw;
             continue;
         }
         if (!m.found) return m;
@@ -194,8 +195,11 @@ void putBack(Save& s, TempFile& takenOut) {
 }
 
 // The two swap at once, so the file taken out of the way is exactly the one that stood
-// there. Unless it is the one merged, it is swapped back at once.
+// there. Unless it is the one merged, it is swapped back at once. A save seen since the
+// merge is not swapped out at all: where saves cannot take turns, another program's save
+// swapped out and back may meet a third, which then has to be kept beside the file.
 Placed swapIn(Save& s, Written& w, const Standing& merged) {
+    if (changedSince(s, merged)) return Placed::Again;
     if (const int error = s.exchange(s.folder.fd(), w.file.name(), s.name); error != 0) {
         if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) return Placed::CannotSwap;
         // The file went from the name in the instant since it was merged.
@@ -215,6 +219,7 @@ Placed swapIn(Save& s, Written& w, const Standing& merged) {
 // so that what was taken out is known, and the new file goes in only where no other file
 // has come meanwhile.
 Placed moveIn(Save& s, Written& w, const Standing& merged) {
+    if (changedSince(s, merged)) return Placed::Again;
     TempFile aside(s.folder, s.nextName(TakenOutSuffix));
     if (::renameat(s.folder.fd(), s.name.c_str(), s.folder.fd(), aside.name().c_str()) != 0) {
         aside.release();
