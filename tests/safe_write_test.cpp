@@ -13,6 +13,7 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/backups.h"
 #include "platform/errors.h"
 #include "platform/safe_write.h"
 #include "support/child_process.h"
@@ -257,6 +258,28 @@ TEST(SharedReplace, TellsWhyTheFileCouldNotBeSaved) {
                 EXPECT_EQ(contentOf(file), "before");
             }
             EXPECT_EQ(entriesOf(folder).size(), fs::exists(fs::symlink_status(file)) ? 1u : 0u);
+        }
+    }
+}
+
+// A save that died while the file stood aside (where the file system cannot swap) left it
+// whole: the next start puts it back, or keeps it beside a file saved since, never removes
+// it; the file a dead save was writing is removed.
+TEST(SharedReplace, AFileADeadSaveTookAsideGoesBack) {
+    const std::string dead = ".HITLISTE.DAT.99999999-";  // above any process id Linux gives
+    for (bool savedSince : {false, true}) {
+        SCOPED_TRACE(savedSince ? "a file saved since" : "no file since");
+        testing_support::TempDir dir;
+        dir.write(dead + "1.old", "lists");
+        dir.write(dead + "2.tmp", "partial");
+        if (savedSince) dir.write("HITLISTE.DAT", "newer");
+        removeStaleTempFiles(dir.path() / "HITLISTE.DAT");
+        EXPECT_EQ(dir.read("HITLISTE.DAT"), savedSince ? "newer" : "lists");
+        if (savedSince) {
+            EXPECT_EQ(dir.read("HITLISTE.DAT.bak"), "lists");
+            EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"HITLISTE.DAT", "HITLISTE.DAT.bak"}));
+        } else {
+            EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"});
         }
     }
 }

@@ -22,6 +22,7 @@ FileFault faultOf(int systemError) {
     case EDQUOT: return FileFault::DiskFull;
     case ELOOP: return FileFault::LinkCircle;
     case ENAMETOOLONG: return FileFault::NameTooLong;
+    case EEXIST: return FileFault::NameTaken;
     case EIO: return FileFault::DiskError;
     default: return FileFault::Other;
     }

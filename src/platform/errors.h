@@ -29,6 +29,7 @@ enum class FileFault {
     KeptChanging,  // other programs saved over it for longer than a save may take
     LinkCircle,    // symbolic links that lead round in a circle
     NameTooLong,
+    NameTaken,  // a file of the name is there already, where none may be
     DiskError,  // the device failed to read or write
     Other,      // another error of the system, told by its number
 };

@@ -15,6 +15,7 @@ constexpr FileReasonTexts Norwegian{
     .keptChanging = "Et annet program lagret filen om og om igjen, så spillet ga opp etter et halvt sekund",
     .linkCircle = "Lenkene til filen går i ring",
     .nameTooLong = "Navnet på filen er for langt",
+    .nameTaken = "Det finnes allerede en fil med det navnet",
     .diskError = "Disken kunne ikke lese eller skrive filen",
     .otherError = "Systemet meldte feil nummer ",
 };
@@ -30,6 +31,7 @@ constexpr FileReasonTexts English{
     .keptChanging = "Another program saved the file over and over, so the game gave up after half a second",
     .linkCircle = "The links to the file go round in a circle",
     .nameTooLong = "The name of the file is too long",
+    .nameTaken = "A file of that name is there already",
     .diskError = "The disk could not read or write the file",
     .otherError = "The system reported error number ",
 };
@@ -51,6 +53,7 @@ std::string words(const FileReasonTexts& t, const plat::FileProblem& p) {
     case FileFault::KeptChanging: return t.keptChanging;
     case FileFault::LinkCircle: return t.linkCircle;
     case FileFault::NameTooLong: return t.nameTooLong;
+    case FileFault::NameTaken: return t.nameTaken;
     case FileFault::DiskError: return t.diskError;
     case FileFault::Other: break;
     }

@@ -18,6 +18,7 @@ struct FileReasonTexts {
     Text keptChanging;
     Text linkCircle;
     Text nameTooLong;
+    Text nameTaken;
     Text diskError;
     Text otherError;  // followed by the system's number of the error
 };
