@@ -72,14 +72,14 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes, bool* alreadyK
         }
         if (fd < 0) failToWrite(backup, openError);
         Fd written(fd);
+        const Folder folder(folderOf(backup), backup);
+        TempFile unfinished(folder, backup.filename().string());
         int error = writeAll(fd, bytes);
         if (!error && ::fsync(fd) != 0) error = errno;
         if (const int closed = written.close(); !error) error = closed;
-        if (error) {
-            ::unlink(backup.c_str());
-            failToWrite(backup, error);
-        }
-        Folder(folderOf(backup), backup).sync();
+        if (error) failToWrite(backup, error);
+        unfinished.release();
+        folder.sync();
         return backup;
     }
     failToWrite(backupName(file, 1), EEXIST);

@@ -25,37 +25,29 @@ bool lockBy(int fd, Clock::time_point until) {
     }
 }
 
-// The descriptor that holds the lock of the file standing at the name, or -1.
-int lockedFile(const fs::path& target, std::chrono::milliseconds wait) {
+// The descriptor that holds the lock of the file standing at the name, or none.
+fileops::Fd lockedFile(const fs::path& target, std::chrono::milliseconds wait) {
     const auto until = Clock::now() + wait;
     for (;;) {
-        const int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return -1;
+        fileops::Fd fd(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd) return fd;
         struct stat held {};
-        const bool locked = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && lockBy(fd, until);
+        const bool locked = ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && lockBy(fd.get(), until);
         struct stat now {};
         if (locked && ::lstat(target.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino)
             return fd;
-        ::close(fd);
-        if (!locked || Clock::now() >= until) return -1;
+        if (!locked || Clock::now() >= until) return {};
     }
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait) {
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    held_ = fd_ >= 0 && lockBy(fd_, Clock::now() + wait);
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+// Closing the descriptor, as the lock goes, releases it.
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    held_ = fd_ && lockBy(fd_.get(), Clock::now() + wait);
 }
 
 FileLock::FileLock(const fs::path& target, std::chrono::milliseconds wait) : fd_(lockedFile(target, wait)) {}
-
-FileLock::~FileLock() {
-    if (fd_ >= 0) ::close(fd_);
-}
 
 }  // namespace plat
