@@ -25,16 +25,10 @@
 #include "support/utf8.h"
 
 using namespace plat;
+using testing_support::entriesOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> entriesOf(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Far above any file these tests read.
 constexpr std::size_t AnySize = std::size_t(1) << 20;

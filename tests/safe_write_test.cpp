@@ -20,16 +20,10 @@
 #include "support/fake_services.h"
 
 using namespace plat;
+using testing_support::entriesOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> entriesOf(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string contentOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
