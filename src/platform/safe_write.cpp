@@ -188,9 +188,11 @@ enum class Placed { Done, Again, CannotSwap };
 // Another program's save, taken out of the way, goes back in its place to be merged in the
 // next round; where a file has come there meanwhile, it is kept beside it rather than lost.
 void putBack(Save& s, TempFile& takenOut) {
-    const int error = renameNoReplace(s.folder.fd(), takenOut.name(), s.name);
-    if (error == EEXIST) moveToBackup(s.folder, s.name, takenOut.name());
+    const std::string name = takenOut.name();
+    // Never removed from here on, whatever fails.
     takenOut.release();
+    const int error = renameNoReplace(s.folder.fd(), name, s.name);
+    if (error == EEXIST) moveToBackup(s.folder, s.name, name);
     if (error != 0 && error != EEXIST) failToWrite(s.file, error);
 }
 
@@ -209,8 +211,9 @@ Placed swapIn(Save& s, Written& w, const Standing& merged) {
     if (isMerged(s, w.file.name(), merged)) return Placed::Done;
     // A third save that came between the two swaps now stands aside instead: kept.
     if (s.exchange(s.folder.fd(), w.file.name(), s.name) != 0 || !isFile(s, w.file.name(), w.st)) {
-        moveToBackup(s.folder, s.name, w.file.name());
+        const std::string theirs = w.file.name();
         w.file.release();
+        moveToBackup(s.folder, s.name, theirs);
     }
     return Placed::Again;
 }
