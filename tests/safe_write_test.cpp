@@ -158,25 +158,44 @@ TEST(SharedReplace, ASaveTakesItsTurnAfterTheSaveInProgress) {
 // second, every step counted, tells why as a kind the editions put in words, and leaves
 // the last of the other program's saves and nothing of its own.
 TEST(SharedReplace, GivesUpInItsTimeAgainstAFileSavedOverAndOver) {
-    for (Theirs how : {Theirs::Replaced, Theirs::WrittenInPlace}) {
-        SCOPED_TRACE(int(how));
+    struct Case {
+        Theirs how;
+        bool atTheSwap;  // else while the save merges
+    };
+    for (const Case c : {Case{Theirs::Replaced, false}, Case{Theirs::WrittenInPlace, false},
+                         Case{Theirs::Replaced, true}, Case{Theirs::WrittenInPlace, true}}) {
+        SCOPED_TRACE(testing::Message() << "theirs " << int(c.how) << (c.atTheSwap ? " at the swap" : " in the merge"));
         testing_support::TempDir dir;
         const fs::path file = dir.path() / "HITLISTE.DAT";
         dir.write("HITLISTE.DAT", "before");
         int merges = 0;
         const auto theirs = [&] { return char('a' + merges % 26) + std::string("heirs"); };
-        const auto start = std::chrono::steady_clock::now();
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto lastMerge = start;
+        Clock::duration longestRound{};
+        int swaps = 0;
         try {
-            replaceShared(file, [&](const fs::path* found) {
-                const std::string bytes = contentOf(*found);
-                // A save that never looks at its time would go on for good.
-                if (std::chrono::steady_clock::now() - start > std::chrono::seconds(3))
-                    throw std::runtime_error("still merging after three seconds");
-                ++merges;
-                saveTheirs(file, how, theirs());
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                return bytes + "+mine";
-            });
+            replaceShared(
+                file,
+                [&](const fs::path* found) {
+                    const std::string bytes = contentOf(*found);
+                    const auto now = Clock::now();
+                    longestRound = std::max(longestRound, now - lastMerge);
+                    lastMerge = now;
+                    // A save that never looks at its time would go on for good.
+                    if (now - start > std::chrono::seconds(3))
+                        throw std::runtime_error("still merging after three seconds");
+                    ++merges;
+                    if (!c.atTheSwap) saveTheirs(file, c.how, theirs());
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    return bytes + "+mine";
+                },
+                [&](int folder, const std::string& a, const std::string& b) {
+                    // Just before each swap into place, not before the swap back.
+                    if (c.atTheSwap && swaps++ % 2 == 0) saveTheirs(file, c.how, theirs());
+                    return exchangeNames(folder, a, b);
+                });
             ADD_FAILURE() << "saved over a file saved again at every merge";
         } catch (const RuntimeError& e) {
             ASSERT_TRUE(e.fileProblem());
@@ -185,10 +204,11 @@ TEST(SharedReplace, GivesUpInItsTimeAgainstAFileSavedOverAndOver) {
         } catch (const std::runtime_error& e) {
             ADD_FAILURE() << e.what();
         }
-        const auto took = std::chrono::steady_clock::now() - start;
-        // Half a second and the one merge under way when it ran out: a busy machine may
-        // hold up that merge, but not by the many more a save without its time makes.
-        EXPECT_LT(took, std::chrono::milliseconds(800));
+        const auto took = Clock::now() - start;
+        longestRound = std::max(longestRound, Clock::now() - lastMerge);
+        // Half a second and the round under way when it ran out, however long a busy
+        // machine makes a round: not the many more rounds a save without its time makes.
+        EXPECT_LE(took, std::chrono::milliseconds(500) + 2 * longestRound);
         EXPECT_GE(took, std::chrono::milliseconds(500));
         EXPECT_EQ(dir.read("HITLISTE.DAT"), theirs());
         EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"HITLISTE.DAT"});
