@@ -234,6 +234,12 @@ TEST(SharedReplace, TellsWhyTheFileCouldNotBeSaved) {
              fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
          FileFault::ReadOnlyFile, true},
+        {"a file only its owner may read",
+         [](const fs::path& f) {
+             std::ofstream(f) << "before";
+             fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         FileFault::NoPermission, true},
         {"a folder of another user's",
          [](const fs::path& f) { fs::permissions(f.parent_path(), fs::perms::owner_all | fs::perms::others_exec); },
          FileFault::NoPermission, true},

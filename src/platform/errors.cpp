@@ -1,6 +1,5 @@
 #include "errors.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -38,10 +37,8 @@ RuntimeError unreadableFile(const std::filesystem::path& file) {
     if (::stat(file.c_str(), &st) != 0) return {faultOf(errno), errno, file};
     if (S_ISDIR(st.st_mode)) return {FileFault::IsFolder, EISDIR, file};
     if (!S_ISREG(st.st_mode)) return {FileFault::NotAFile, EINVAL, file};
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {faultOf(errno), errno, file};
-    ::close(fd);
-    // It opens now: it was read and failed, or changed in between.
+    if (::access(file.c_str(), R_OK) != 0) return {faultOf(errno), errno, file};
+    // It may be read now: reading it failed, or it changed in between.
     return {FileFault::DiskError, EIO, file};
 }
 
