@@ -603,7 +603,9 @@ TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
     EXPECT_TRUE(p.ended());
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_NE(s.messages[0].text.find("Filen med listene er skadet, og det gikk ikke å ta vare på en kopi av den: " +
-                                      (s.dir.path() / "HITLISTE.DAT").string()),
+                                      (s.dir.path() / "HITLISTE.DAT").string() +
+                                      "\nDet finnes allerede en fil med det navnet (" +
+                                      (s.dir.path() / "HITLISTE.DAT.bak").string() + ")"),
               std::string::npos)
         << s.messages[0].text;
     EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "highscores/lists.h"
+#include "platform/locks.h"
 #include "support/child_process.h"
 #include "support/highscore_support.h"
 

@@ -13,22 +13,22 @@
 #include <random>
 #include <thread>
 
+#include "platform/errors.h"
+#include "platform/field_file.h"
+#include "platform/file_names.h"
+#include "platform/locks.h"
 #include "platform/picture.h"
 #include "platform/runtime.h"
+#include "platform/safe_write.h"
+#include "platform/services.h"
 #include "support/fake_services.h"
 #include "support/utf8.h"
 
 using namespace plat;
+using testing_support::entriesOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> entriesOf(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Far above any file these tests read.
 constexpr std::size_t AnySize = std::size_t(1) << 20;

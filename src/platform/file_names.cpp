@@ -1,8 +1,9 @@
 // Finding a file whose name was written in another case, as the platform the game was made
 // for never told the two apart.
-#include <algorithm>
+#include "file_names.h"
 
-#include "runtime.h"
+#include <algorithm>
+#include <optional>
 
 namespace fs = std::filesystem;
 

@@ -8,6 +8,9 @@
 #include <charconv>
 #include <ctime>
 
+#include "errors.h"
+#include "services.h"
+
 namespace plat {
 
 namespace {

@@ -1,38 +1,13 @@
 #pragma once
-// The runtime library's services the game relies on: number texts, date texts,
-// quoted-field files, run-time errors.
+// The runtime library's services the game relies on: number texts and date texts.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "field_file.h"
-#include "safe_write.h"
-#include "services.h"
 
 namespace plat {
 
-// A run-time error: unless a handler takes it, the dispatcher shows the platform's
-// message for it and ends the program.
-class RuntimeError : public std::runtime_error {
-public:
-    RuntimeError(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
-
-namespace err {
-constexpr int TypeMismatch = 13;
-constexpr int FileNotFound = 53;
-constexpr int InputPastEnd = 62;
-constexpr int PathFileAccess = 75;
-constexpr int InvalidPicture = 481;
-}  // namespace err
+struct DateTime;
 
 // The lenient conversion: the leading number of the text (after blanks), or 0.
 // "", "-", "0 " and "abc" read 0; "+3" reads 3; "12abc" reads 12.
@@ -80,9 +55,5 @@ std::optional<Date> parseDate(std::string_view text, const std::string& pattern)
 // every locale ("%d. %b %Y" in Norwegian): the game writes its dates in the desktop's
 // pattern and only reads this one.
 std::string localeShortDatePattern();
-
-// Files in the current directory, looked up by name ignoring case: returns the existing
-// entry whose name matches, else dir / name (where a new file will be created).
-std::filesystem::path resolveFile(const std::filesystem::path& dir, const std::string& name);
 
 }  // namespace plat

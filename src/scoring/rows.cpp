@@ -5,6 +5,7 @@
 
 #include "dice/dice_model.h"
 #include "forms/vexlo.h"
+#include "platform/file_names.h"
 #include "platform/runtime.h"
 #include "program/program.h"
 #include "program/sound.h"

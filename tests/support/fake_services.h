@@ -55,6 +55,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> entriesOf(const std::filesystem::path& folder);
+
 class FakeServices : public plat::Services {
 public:
     FakeServices();
