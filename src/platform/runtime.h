@@ -9,6 +9,12 @@ namespace plat {
 
 struct DateTime;
 
+// What a twelve-hour clock writes for the halves of the day ("AM", "PM"), where the
+// C library's locale has other texts or none; both empty: the C library's.
+struct DayHalves {
+    std::string am, pm;
+};
+
 // The lenient conversion: the leading number of the text (after blanks), or 0.
 // "", "-", "0 " and "abc" read 0; "+3" reads 3; "12abc" reads 12.
 double Val(std::string_view text);

@@ -6,18 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime.h"
+
 namespace plat {
 
 struct DateTime {
     int year = 2000, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0;
     friend bool operator==(const DateTime&, const DateTime&) = default;
-};
-
-// What a twelve-hour clock writes for the halves of the day ("AM", "PM"), where the
-// C library's locale has other texts or none; both empty: the C library's.
-struct DayHalves {
-    std::string am, pm;
 };
 
 enum class MsgButtons { OK, YesNo };
