@@ -8,6 +8,7 @@
 #include "app/text_rooms.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "platform/sound/desktop_sound.h"
 #include "program/program.h"
 
 #if defined(PLENTA_EDITION_en)
@@ -35,7 +36,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(game::build::VersionText);
 
-    platqt::QtServices services;
+    // Never taken down: the process's end closes the device and the server's connection at
+    // once, where taking them down would wait for the output's thread, which may be in a
+    // device probe that sleeps, and for the server. The game keeps nothing in it.
+    static auto* const sound = new platsound::DesktopSound(name);
+    platqt::QtServices services(*sound);
     if (kEdition == texts::Edition::English)
         services.setButtonTexts("OK", "Yes", "No");
     else

@@ -24,6 +24,10 @@ namespace platsound {
 // How late a play may still sound: later than this after its call, it no longer goes
 // with what the player did, and is dropped.
 inline constexpr std::chrono::milliseconds kLatestStart{250};
+// The sounds of the program's start, asked as the output first opens, wait this much
+// longer for a server that is slow to answer then: nothing else sounds yet that they
+// could come late after.
+inline constexpr std::chrono::milliseconds kSlowServerAtStart{1000};
 
 // A server that plays in blocks (PipeWire's) drops the last, unfinished block of a
 // stream that runs dry: a little silence after each sound keeps the sound itself whole.
@@ -50,9 +54,6 @@ public:
     // still sounds; the other players sound on. When the server has gone away, the play
     // is silent, and the first play after a short while looks for the server again.
     void play(const void* player) override;
-    // Every play starts at the beginning: there is no position to put back, and the play
-    // under way sounds on to its end.
-    void rewind(const void*) override {}
     void close(const void* player) override;
 
     // Waits at most the given time for the output and every player's sound to be ready;
