@@ -36,11 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(game::build::VersionText);
 
-    // Never taken down: the process's end closes the device and the server's connection at
-    // once, where taking them down would wait for the output's thread, which may be in a
-    // device probe that sleeps, and for the server. The game keeps nothing in it.
-    static auto* const sound = new platsound::DesktopSound(name);
-    platqt::QtServices services(*sound);
+    platqt::QtServices services(platsound::programOutput(name));
     if (kEdition == texts::Edition::English)
         services.setButtonTexts("OK", "Yes", "No");
     else

@@ -95,6 +95,10 @@ public:
         socket_ = (dir_.path() / "native").string();
         if (start()) waitUntilItAnswers();
     }
+    // Its address known, but not started before startAgain(): a desktop whose sound
+    // service starts after the game.
+    struct Later {};
+    explicit PrivatePulseServer(Later) : socket_((dir_.path() / "native").string()) {}
     ~PrivatePulseServer() { stop(); }
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;

@@ -66,4 +66,10 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+// The program's output, made at the first call and never taken down: the process's end
+// closes the device and the server's connection at once, where taking them down would
+// wait for the output's thread, which may be in a device that keeps it waiting, and for
+// the server. The output keeps nothing that the game needs saved.
+DesktopSound& programOutput(const std::string& programName);
+
 }  // namespace platsound

@@ -293,4 +293,9 @@ void DesktopSound::close(const void* player) { engine_->close(player); }
 
 bool DesktopSound::waitForDevice(std::chrono::milliseconds limit) { return engine_->waitForDevice(limit); }
 
+DesktopSound& programOutput(const std::string& programName) {
+    static DesktopSound* const output = new DesktopSound(programName);
+    return *output;
+}
+
 }  // namespace platsound
