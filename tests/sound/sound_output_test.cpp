@@ -354,6 +354,40 @@ TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
               std::chrono::duration<double>(platsound::kLatestStart).count());
 }
 
+// A server slow to answer at the start, as on a desktop still busy logging in, held
+// stopped for a while after the players open: the applause asked at once is heard whole
+// once the server answers, if it answers within a second.
+struct AServerSlowAtTheStart : testing::TestWithParam<int> {};
+
+TEST_P(AServerSlowAtTheStart, HearsTheApplauseOfTheStartWhole) {
+    const auto held = std::chrono::milliseconds(GetParam());
+    PrivatePulseServer server;
+    if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
+    ::setenv("PULSE_SERVER", server.server().c_str(), 1);
+    TempDir dir;
+    for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
+    MonitorRecorder recorder(server.server());
+    ASSERT_TRUE(recorder.waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+
+    server.pause();
+    const SteadyTime stopped = std::chrono::steady_clock::now();
+    platsound::DesktopSound output("PlentaVexlo");
+    for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
+    output.play(kApplause.file);
+    std::this_thread::sleep_until(stopped + held);
+    server.resume();
+    std::this_thread::sleep_for(3s);
+    recorder.stop();
+
+    const std::vector<std::int16_t>& rec = recorder.samples();
+    const std::vector<Span> heard = loudSpans(rec, recorder.indexAt(stopped) - kEarly, long(rec.size()), kRate / 5);
+    ASSERT_EQ(heard.size(), 1u) << "the applause was not heard";
+    expectHeardWhole(rec, heard[0], kApplause.make());
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundOutputAtTheStart, AServerSlowAtTheStart, testing::Values(300, 500, 1000),
+                         [](const testing::TestParamInfo<int>& p) { return std::to_string(p.param) + "ms"; });
+
 // Between plays the game's streams are corked, so the server lets its sink sleep; the
 // first play after that is as quick as any.
 TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) {
