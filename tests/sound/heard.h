@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "forms/media.h"
@@ -32,6 +33,26 @@ inline constexpr long kEarly = long(kEarlySeconds * MonitorRecorder::kRate);
 // tests (its turn on a processor, the server's, the recorder's): each is held to this
 // wider bound, either way, and their median to the two above.
 inline constexpr double kOnsetOutlier = 0.150;
+
+// A moment in whole milliseconds, for the messages.
+inline std::string ms(double seconds) { return std::to_string(int(std::lround(seconds * 1000))) + " ms"; }
+
+// Tells in `late` when a sound was heard outside the given bounds after its call.
+inline void checkOnset(std::vector<std::string>& late, const std::string& what, double onset, double latest,
+                       double earliest = -kEarlySeconds) {
+    if (onset > latest || onset < earliest)
+        late.push_back(what + " heard " + ms(onset) + " after its call, outside " + ms(earliest) + " to " + ms(latest));
+}
+
+// Tells in `late` when the median of many onsets lies outside the onset limit, or a
+// single one beyond the wider bound a busy machine may hold a play up by.
+inline void checkOnsets(std::vector<std::string>& late, const std::string& what, std::vector<double> onsets) {
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        checkOnset(late, "play " + std::to_string(i + 1) + " of " + what, onsets[i], kOnsetOutlier, -kOnsetOutlier);
+    if (onsets.empty()) return;
+    std::nth_element(onsets.begin(), onsets.begin() + std::ptrdiff_t(onsets.size() / 2), onsets.end());
+    checkOnset(late, "the plays of " + what + " in the median", onsets[onsets.size() / 2], kOnsetLimit);
+}
 
 struct Sound {
     const char* file;

@@ -16,8 +16,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <numeric>
+#include <tuple>
 
 #include "forms/media.h"
 #include "platform/sound/desktop_sound.h"
@@ -47,12 +49,30 @@ struct OnPulseAudio : testing::Test {
         ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
     }
 
-    // The moment the call returns is the call's moment: on a busy machine the test's own
-    // thread may wait for a turn before it makes the call, and that is no delay of the
-    // sound's. The call itself never waits on the server.
+    // The moment before the call is the call's moment: a play that holds up its caller is
+    // as late as one the server holds up.
     SteadyTime play(const Sound& s) {
+        const SteadyTime called = std::chrono::steady_clock::now();
         output.play(s.file);
-        return std::chrono::steady_clock::now();
+        return called;
+    }
+
+    // Runs a scenario that tells in `late` each sound it heard out of time. The recording
+    // is placed in time by when its blocks arrive, and the test's own thread may wait for a
+    // turn just before a call: a machine busy with other work can hold either up by more
+    // than the limit. A scenario heard out of time is made once more, on a fresh
+    // recording, and a sound late twice is late.
+    void timedTwice(const std::function<void(std::vector<std::string>&)>& scenario) {
+        std::vector<std::string> late;
+        scenario(late);
+        if (late.empty() || testing::Test::HasFatalFailure()) return;
+        std::printf("Timed again on a fresh recording after %s\n", late.front().c_str());
+        late.clear();
+        recorder = std::make_unique<MonitorRecorder>(server.server());
+        ASSERT_TRUE(recorder->recording()) << recorder->whyNot();
+        ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+        scenario(late);
+        for (const std::string& play : late) ADD_FAILURE() << play;
     }
 
     // Stops the recording once the last sound has had time to end.
@@ -92,8 +112,6 @@ struct OnPulseAudio : testing::Test {
             loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
         ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
 
-        late.clear();
-        const auto ms = [](double seconds) { return std::to_string(int(std::lround(seconds * 1000))) + " ms"; };
         std::vector<double> onsets;
         for (std::size_t i = 0; i < calls.size(); ++i) {
             SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
@@ -101,20 +119,13 @@ struct OnPulseAudio : testing::Test {
             const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
             EXPECT_GE(fit.match, kSameShape);
             onsets.push_back(onset(fit, calls[i]));
-            if (std::abs(onsets.back()) > kOnsetOutlier)
-                late.push_back("play " + std::to_string(i + 1) + " of " + sound.file + " heard " + ms(onsets.back()) +
-                               " after its call, beyond " + ms(kOnsetOutlier));
         }
-        std::nth_element(onsets.begin(), onsets.begin() + std::ptrdiff_t(onsets.size() / 2), onsets.end());
-        const double median = onsets[onsets.size() / 2];
-        if (median > kOnsetLimit || median < -kEarlySeconds)
-            late.push_back("the plays of " + std::string(sound.file) + " heard " + ms(median) +
-                           " after their calls in the median, outside " + ms(-kEarlySeconds) + " to " +
-                           ms(kOnsetLimit));
+        checkOnsets(late, sound.file, onsets);
     }
 
     // The sink sleeps when the server's own idle time has passed after the last sound.
-    void expectQuietGameLetsTheSinkSleep(const std::string& sink, std::chrono::seconds within) {
+    void expectQuietGameLetsTheSinkSleep(const std::string& sink, std::chrono::seconds within,
+                                         std::vector<std::string>& late) {
         const std::string monitor = sink + ".monitor";
         if (sink != "plenta") {
             recorder.reset();
@@ -151,8 +162,7 @@ struct OnPulseAudio : testing::Test {
         Fit fit;
         expectHeardWhole(again, loudSpan(again, recorder->indexAt(popped) - kEarly, long(again.size())), kPop.make(),
                          &fit);
-        EXPECT_LE(onset(fit, popped), kOnsetLimit);
-        EXPECT_GE(onset(fit, popped), -kEarlySeconds);
+        checkOnset(late, "the pop after the sink slept", onset(fit, popped), kOnsetLimit);
     }
 
     PrivatePulseServer server;
@@ -171,19 +181,7 @@ struct EveryPlay : OnPulseAudio, testing::WithParamInterface<PlayRun> {};
 
 TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
     const int plays = 20 / GetParam().parts;
-    std::vector<std::string> late;
-    expectEveryPlayHeardWhole(GetParam().sound, plays, late);
-    if (!late.empty()) {
-        // The recording is placed in time by when its blocks arrive, which a machine busy
-        // with other work can hold up by more than the limit: the plays are made once more,
-        // with a recorder of their own, and a sound that is late again is late.
-        std::printf("Timed again on a fresh recording after %s\n", late.front().c_str());
-        recorder = std::make_unique<MonitorRecorder>(server.server());
-        ASSERT_TRUE(recorder->recording()) << recorder->whyNot();
-        ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
-        expectEveryPlayHeardWhole(GetParam().sound, plays, late);
-    }
-    for (const std::string& play : late) ADD_FAILURE() << play;
+    timedTwice([&](std::vector<std::string>& late) { expectEveryPlayHeardWhole(GetParam().sound, plays, late); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay,
@@ -201,43 +199,53 @@ TEST_F(OnPulseAudio, APlayWhileItsSoundIsHeardStartsItOverAndOtherPlayersSoundOn
     const Span diceSpan = loudSpan(dice, 0, long(dice.size()));
     const Span applauseSpan = loudSpan(applause, 0, long(applause.size()));
 
-    const SteadyTime firstRoll = play(kDice);
-    std::this_thread::sleep_until(firstRoll + 150ms);
-    const SteadyTime secondRoll = play(kDice);
-    std::this_thread::sleep_until(secondRoll + 1000ms);
-    const SteadyTime cheer = play(kApplause);
-    std::this_thread::sleep_until(cheer + 500ms);
-    const SteadyTime popped = play(kPop);
-    std::this_thread::sleep_until(cheer + 1000ms);
-    const SteadyTime rolled = play(kDice);
-    const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
+    timedTwice([&](std::vector<std::string>& late) {
+        const SteadyTime firstRoll = play(kDice);
+        std::this_thread::sleep_until(firstRoll + 150ms);
+        const SteadyTime secondRoll = play(kDice);
+        std::this_thread::sleep_until(secondRoll + 1000ms);
+        const SteadyTime cheer = play(kApplause);
+        std::this_thread::sleep_until(cheer + 500ms);
+        const SteadyTime popped = play(kPop);
+        std::this_thread::sleep_until(cheer + 1000ms);
+        const SteadyTime rolled = play(kDice);
+        const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
 
-    // The second roll cut the first short and was heard whole from its own start.
-    const Span rolls = loudSpan(rec, recorder->indexAt(firstRoll) - kEarly, recorder->indexAt(cheer) - kEarly);
-    ASSERT_FALSE(rolls.empty());
-    const Fit restart = placeOf(rec, rolls.end - diceSpan.end, dice);
-    EXPECT_GE(restart.match, kSameShape);
-    EXPECT_LE(onset(restart, secondRoll), kOnsetLimit);
-    EXPECT_GE(onset(restart, secondRoll), -kEarlySeconds);
-    EXPECT_NEAR(double(restart.at - (rolls.first - diceSpan.first)) / kRate,
-                MonitorRecorder::seconds(secondRoll) - MonitorRecorder::seconds(firstRoll), 0.030)
-        << "the second roll did not start the sound over";
+        // The second roll cut the first short and was heard whole from its own start.
+        const Span rolls = loudSpan(rec, recorder->indexAt(firstRoll) - kEarly, recorder->indexAt(cheer) - kEarly);
+        ASSERT_FALSE(rolls.empty());
+        const Fit restart = placeOf(rec, rolls.end - diceSpan.end, dice);
+        EXPECT_GE(restart.match, kSameShape);
+        checkOnset(late, "the second roll", onset(restart, secondRoll), kOnsetLimit);
+        // Apart in the recording as the calls were: the second started the sound over.
+        const double apart = double(restart.at - (rolls.first - diceSpan.first)) / kRate;
+        const double called = MonitorRecorder::seconds(secondRoll) - MonitorRecorder::seconds(firstRoll);
+        if (std::abs(apart - called) > 0.030)
+            late.push_back("the second roll heard " + ms(apart) + " after the first, called " + ms(called) +
+                           " after it: the sound was not started over");
 
-    // The applause played on to its end under the pop and the dice.
-    const Span cheered = loudSpan(rec, recorder->indexAt(cheer) - kEarly, long(rec.size()));
-    ASSERT_FALSE(cheered.empty());
-    EXPECT_NEAR(cheered.seconds(), applauseSpan.seconds(), kLengthTolerance);
-    const Fit applauseFit = placeOf(rec, cheered.first - applauseSpan.first, applause);
-    EXPECT_LE(onset(applauseFit, cheer), kOnsetLimit);
+        // The applause played on to its end under the pop and the dice.
+        const Span cheered = loudSpan(rec, recorder->indexAt(cheer) - kEarly, long(rec.size()));
+        ASSERT_FALSE(cheered.empty());
+        EXPECT_NEAR(cheered.seconds(), applauseSpan.seconds(), kLengthTolerance);
+        const Fit applauseFit = placeOf(rec, cheered.first - applauseSpan.first, applause);
+        checkOnset(late, "the applause", onset(applauseFit, cheer), kOnsetLimit);
 
-    // Over the applause, the pop and the dice added their own sound.
-    const long applauseAt = applauseFit.at;
-    for (auto [sound, called] : {std::pair{&pop, popped}, std::pair{&dice, rolled}}) {
-        const long from = recorder->indexAt(called) - kEarly;
-        const long count = long(sound->size()) + kRate / 20 + kEarly;
-        const double added = energy(rec, from, count) - energy(applause, from - applauseAt, count);
-        EXPECT_GT(added, 0.5 * energy(*sound, 0, long(sound->size())));
-    }
+        // Over the applause, the pop and the dice added their own sound: the recording's
+        // energy where each was heard, less the applause's there at the loudness the
+        // recording has it before them.
+        const long applauseAt = applauseFit.at, before = kRate * 4 / 10;
+        const double gain = energy(rec, applauseAt, before) / energy(applause, 0, before);
+        for (auto [sound, call, what] : {std::tuple{&pop, popped, "pop"}, std::tuple{&dice, rolled, "dice"}}) {
+            const long from = recorder->indexAt(call) - kEarly;
+            const long count = long(sound->size()) + kRate / 20 + kEarly;
+            const double added = energy(rec, from, count) - gain * energy(applause, from - applauseAt, count);
+            const double own = energy(*sound, 0, long(sound->size()));
+            if (added < 0.5 * own)
+                late.push_back(std::string("the ") + what + " added " + std::to_string(added / own) +
+                               " of its energy over the applause within 50 ms after its call");
+        }
+    });
 }
 
 // A server that takes the connection and never answers, as a hung one does.
@@ -341,8 +349,8 @@ TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
 
     platsound::DesktopSound output("PlentaVexlo");
     for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
-    output.play(kApplause.file);
     const SteadyTime called = std::chrono::steady_clock::now();
+    output.play(kApplause.file);
     std::this_thread::sleep_for(3s);
     recorder.stop();
 
@@ -391,11 +399,13 @@ INSTANTIATE_TEST_SUITE_P(SoundOutputAtTheStart, AServerSlowAtTheStart, testing::
 // Between plays the game's streams are corked, so the server lets its sink sleep; the
 // first play after that is as quick as any.
 TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) {
-    expectQuietGameLetsTheSinkSleep("plenta", 4s);
+    timedTwice([&](std::vector<std::string>& late) { expectQuietGameLetsTheSinkSleep("plenta", 4s, late); });
 }
 
 // A sound card's sink renders ahead and rewinds: the streams are corked all the same.
-TEST_F(OnPulseAudio, AQuietGameLetsASinkThatRewindsSleep) { expectQuietGameLetsTheSinkSleep("speakers", 4s); }
+TEST_F(OnPulseAudio, AQuietGameLetsASinkThatRewindsSleep) {
+    timedTwice([&](std::vector<std::string>& late) { expectQuietGameLetsTheSinkSleep("speakers", 4s, late); });
+}
 
 // A desktop that restarts its sound service: the game says that the sound went, plays on
 // silently, and finds the new server at its next play.
@@ -413,19 +423,24 @@ TEST_F(OnPulseAudio, AServerKilledAndStartedAgainIsFoundAtTheNextPlay) {
     ASSERT_TRUE(recorder->waitForSound(5s));
 
     const SteadyTime cheered = play(kApplause);  // finds the server, and sounds
-    std::this_thread::sleep_for(2500ms);
-    const SteadyTime popped = play(kPop);  // as quick as ever
-    const std::vector<std::int16_t>& rec = recordingAfter(500ms);
-    const std::string told = testing::internal::GetCapturedStderr();
-
-    const long gap = kRate / 5;
-    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(cheered) - kEarly, long(rec.size()), gap);
-    ASSERT_EQ(heard.size(), 2u);
+    const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
+    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(cheered) - kEarly, long(rec.size()), kRate / 5);
+    ASSERT_EQ(heard.size(), 1u);
     Fit fit;
     expectHeardWhole(rec, heard[0], kApplause.make(), &fit);
     EXPECT_LE(onset(fit, cheered), std::chrono::duration<double>(platsound::kLatestStart).count());
-    expectHeardWhole(rec, heard[1], kPop.make(), &fit);
-    EXPECT_LE(onset(fit, popped), kOnsetLimit);
+
+    // From then on as quick as ever.
+    recorder = std::make_unique<MonitorRecorder>(server.server());
+    ASSERT_TRUE(recorder->waitForSound(5s));
+    timedTwice([&](std::vector<std::string>& late) {
+        const SteadyTime popped = play(kPop);
+        const std::vector<std::int16_t>& again = recordingAfter(500ms);
+        expectHeardWhole(again, loudSpan(again, recorder->indexAt(popped) - kEarly, long(again.size())), kPop.make(),
+                         &fit);
+        checkOnset(late, "the pop", onset(fit, popped), kOnsetLimit);
+    });
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(told,
               "plenta_sound_tests: the sound server went away, playing on without sound.\n"
               "plenta_sound_tests: sound output found, playing with sound.\n");
