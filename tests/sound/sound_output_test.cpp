@@ -32,6 +32,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// SDL connects to the desktop's session bus when its audio starts. Where a display is set
+// but no bus (an X display over ssh, a runner's Xvfb), libdbus tries to start a bus through
+// the display, fails, and keeps a block that LeakSanitizer reports. The tests, in every
+// file of this program, give SDL a bus address that tells at once that no bus is there.
+[[maybe_unused]] const bool kNoSessionBus = [] {
+    return ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/plenta-tests-no-bus", 1) == 0;
+}();
+
 // The game's three players, opened on our own sound files, sounding into a server of
 // the test's own.
 struct OnPulseAudio : testing::Test {
