@@ -5,7 +5,8 @@
 // a play while it still sounds starts it over at once. Between plays the streams are
 // corked, so the server may let the sound card sleep. Where no such server answers, the
 // sounds go through SDL_mixer to ALSA, a mixer channel for each player, and the device is
-// let go when the game has been quiet for a while.
+// let go when the game has been quiet for a while; the server is asked again at every
+// play, and one that answers later takes the sounds from then on.
 //
 // Nothing here ever waits on the sound server or the device: a play asked for while the
 // output still opens, or while the server keeps its answer waiting, sounds once they are

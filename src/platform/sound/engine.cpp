@@ -1,3 +1,4 @@
+// The players, and the output's one thread that finds and tends the output.
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -10,8 +11,6 @@
 
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
-
-// The players, and the output's one thread that finds and tends the output.
 
 namespace platsound {
 

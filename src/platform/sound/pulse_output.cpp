@@ -1,3 +1,4 @@
+// The PulseAudio output: a stream for each player, on one connection to the server.
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -5,8 +6,6 @@
 
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
-
-// The PulseAudio output: a stream for each player, on one connection to the server.
 
 namespace platsound {
 
@@ -344,8 +343,7 @@ private:
 
 std::unique_ptr<PulseStart> startPulse(const std::string& name, std::function<void()> changed) {
     std::unique_ptr<PulseBackend> backend = PulseBackend::start(name, std::move(changed));
-    if (!backend) return nullptr;
-    return std::make_unique<PulseStarted>(std::move(backend));
+    return backend ? std::make_unique<PulseStarted>(std::move(backend)) : nullptr;
 }
 
 }  // namespace platsound

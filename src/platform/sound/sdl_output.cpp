@@ -1,3 +1,4 @@
+// The SDL_mixer output, where no PulseAudio server answers.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
@@ -10,8 +11,6 @@
 
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
-
-// The SDL_mixer output, where no PulseAudio server answers.
 
 namespace platsound {
 
@@ -74,13 +73,13 @@ public:
         chunk_.alen = Uint32(samples_.size());
         chunk_.volume = MIX_MAX_VOLUME;
         std::lock_guard lock(device_->mutex);
-        std::vector<bool>& used = device_->used;
+        std::vector<bool>& held = device_->used;
         std::size_t channel = 0;
-        while (channel < used.size() && used[channel]) ++channel;
-        if (channel == used.size()) used.push_back(false);
-        used[channel] = true;
+        while (channel < held.size() && held[channel]) ++channel;
+        if (channel == held.size()) held.push_back(false);
+        held[channel] = true;
         channel_ = int(channel);
-        if (device_->open && int(used.size()) > Mix_AllocateChannels(-1)) Mix_AllocateChannels(int(used.size()));
+        if (device_->open && int(held.size()) > Mix_AllocateChannels(-1)) Mix_AllocateChannels(int(held.size()));
         device_->sounds.insert(this);
     }
 
