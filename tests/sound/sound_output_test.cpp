@@ -344,17 +344,23 @@ TEST_F(OnPulseAudio, AMissingDamagedOrCutShortFileIsToldOnceAndTheOtherPlayersSo
     EXPECT_NEAR(heard[0].seconds(), loudSpan(pop, 0, long(pop.size())).seconds(), kLengthTolerance);
 }
 
+// A server of the test's own, recorded, before the output is made.
+struct SoundOutputAtTheStart : testing::Test {
+    void SetUp() override {
+        if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
+        ::setenv("PULSE_SERVER", server.server().c_str(), 1);
+        for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
+        ASSERT_TRUE(recorder.waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+    }
+
+    PrivatePulseServer server;
+    TempDir dir;
+    MonitorRecorder recorder{server.server()};
+};
+
 // The applause of the new-day check is played as soon as the players are opened, while
 // the output still connects: it must sound all the same, and soon.
-TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
-    PrivatePulseServer server;
-    if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
-    ::setenv("PULSE_SERVER", server.server().c_str(), 1);
-    TempDir dir;
-    for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
-    MonitorRecorder recorder(server.server());
-    ASSERT_TRUE(recorder.waitForSound(5s)) << "the monitor stays mute\n" << server.log();
-
+TEST_F(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
     platsound::DesktopSound output("PlentaVexlo");
     for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
     const SteadyTime called = std::chrono::steady_clock::now();
@@ -373,18 +379,10 @@ TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
 // A server slow to answer at the start, as on a desktop still busy logging in, held
 // stopped for a while after the players open: the applause asked at once is heard whole
 // once the server answers, if it answers within a second.
-struct AServerSlowAtTheStart : testing::TestWithParam<int> {};
+struct AServerSlowAtTheStart : SoundOutputAtTheStart, testing::WithParamInterface<int> {};
 
 TEST_P(AServerSlowAtTheStart, HearsTheApplauseOfTheStartWhole) {
     const auto held = std::chrono::milliseconds(GetParam());
-    PrivatePulseServer server;
-    if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
-    ::setenv("PULSE_SERVER", server.server().c_str(), 1);
-    TempDir dir;
-    for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
-    MonitorRecorder recorder(server.server());
-    ASSERT_TRUE(recorder.waitForSound(5s)) << "the monitor stays mute\n" << server.log();
-
     server.pause();
     const SteadyTime stopped = std::chrono::steady_clock::now();
     platsound::DesktopSound output("PlentaVexlo");
