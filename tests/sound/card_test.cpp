@@ -69,7 +69,9 @@ public:
                 return true;
         return false;
     }
-    bool heardSound() const { return heard_; }
+    bool heardSound() const { return loud_ > 0; }
+    // How many loud samples the card has played.
+    long loud() const { return loud_; }
     long played() const { return played_; }
     pid_t thread() const { return tid_; }
 
@@ -91,7 +93,7 @@ private:
             for (long at = taken % 2; at + 2 <= n; at += 2) {
                 std::int16_t v;
                 std::memcpy(&v, block.data() + at, 2);
-                if (std::abs(int(v)) > kLoud) heard_ = true;
+                if (std::abs(int(v)) > kLoud) ++loud_;
             }
             taken += n;
             played_ += n;
@@ -101,8 +103,8 @@ private:
     std::filesystem::path pipe_;
     int fd_ = -1;
     std::thread thread_;
-    std::atomic<bool> stopping_{false}, heard_{false};
-    std::atomic<long> played_{0};
+    std::atomic<bool> stopping_{false};
+    std::atomic<long> played_{0}, loud_{0};
     std::atomic<pid_t> tid_{0};
 };
 
@@ -218,6 +220,26 @@ TEST_F(OnTheCard, AServerThatComesLaterTakesEverySoundAndTheCardIsLetGo) {
     }
     told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(told, "PlentaVexlo: sound output found, playing with sound.\n");
+}
+
+// A server that takes the connection and never answers comes while the card plays: a
+// play waits for it no more than a moment, and sounds on the card.
+TEST_F(OnTheCard, AServerThatNeverAnswersLeavesThePlaysToTheCard) {
+    const std::filesystem::path socket = dir.path() / "server";
+    ::setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
+    platsound::DesktopSound output("PlentaVexlo");
+    openPlayers(output);
+    ASSERT_TRUE(output.waitForDevice(5s));
+    const MuteServer mute(socket);
+    for (int play = 1; play <= 2; ++play) {
+        SCOPED_TRACE("play " + std::to_string(play));
+        const long before = card.loud();
+        output.play(kPop.file);
+        const auto limit = Steady::now() + 3s;
+        while (card.loud() == before && Steady::now() < limit) std::this_thread::sleep_for(10ms);
+        EXPECT_GT(card.loud(), before) << "the pop was not heard on the card";
+        std::this_thread::sleep_for(300ms);
+    }
 }
 
 // The context switches of each of the process's threads but the calling one and the

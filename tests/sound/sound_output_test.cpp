@@ -256,24 +256,6 @@ TEST_F(OnPulseAudio, APlayWhileItsSoundIsHeardStartsItOverAndOtherPlayersSoundOn
     });
 }
 
-// A server that takes the connection and never answers, as a hung one does.
-struct MuteServer {
-    MuteServer() {
-        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const std::string path = (dir.path() / "mute").string();
-        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd, 4);
-        address = "unix:" + path;
-    }
-    ~MuteServer() { ::close(fd); }
-    TempDir dir;
-    int fd = -1;
-    std::string address;
-};
-
 TEST(SoundOutputWithoutServer, SaysSoInOneLineAndPlaysOnSilently) {
     TempDir dir;
     dir.write("Pop.WAV", forms::makeWav(forms::popSound()));
@@ -294,7 +276,8 @@ TEST(SoundOutputWithoutServer, SaysSoInOneLineAndPlaysOnSilently) {
 }
 
 TEST(SoundOutputWithoutServer, AServerThatNeverAnswersHoldsNothingUp) {
-    MuteServer mute;
+    TempDir muteDir;
+    MuteServer mute(muteDir.path() / "mute");
     TempDir dir;
     dir.write("Pop.WAV", forms::makeWav(forms::popSound()));
     ::setenv("PULSE_SERVER", mute.address.c_str(), 1);
