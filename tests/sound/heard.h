@@ -58,9 +58,11 @@ struct Sound {
     const char* file;
     std::vector<std::int16_t> (*make)();
 };
-inline const Sound kPop{"Pop.WAV", forms::popSound};
-inline const Sound kDice{"Terning.WAV", forms::diceRattleSound};
-inline const Sound kApplause{"Applaus.WAV", forms::applauseSound};
+// A player is known by its file name's text, which copies share: each file of tests has
+// its own sounds, as the same text in two files may lie at two places.
+const Sound kPop{"Pop.WAV", forms::popSound};
+const Sound kDice{"Terning.WAV", forms::diceRattleSound};
+const Sound kApplause{"Applaus.WAV", forms::applauseSound};
 
 // Where a stretch of samples is loud: from the first to the end of the last 2 ms whose
 // loudness passes kLoud, split where it stays quiet for `gap` samples or longer. Loudness
