@@ -115,6 +115,21 @@ TEST(Dates, TheClockInAPatternWithAndWithoutLeadingZeros) {
     EXPECT_EQ(formatDate({2026, 3, 5}, "%-m/%-d/%y"), "3/5/26");
 }
 
+// The halves of the day given take the place of the C library's at both cases of the
+// mark, from midnight to noon and from noon on; a "%" in them is text, and so is a "%p"
+// written as text.
+TEST(Dates, TheClockWritesTheHalvesOfTheDayItIsGiven) {
+    const DayHalves halves{"a. m.", "50% p"};
+    const std::pair<DateTime, const char*> cases[] = {
+        {{2026, 1, 1, 0, 0, 0}, "12:00 a. m. a. m. %p"},
+        {{2026, 1, 1, 11, 59, 59}, "11:59 a. m. a. m. %p"},
+        {{2026, 1, 1, 12, 0, 0}, "12:00 50% p 50% p %p"},
+        {{2026, 1, 1, 23, 59, 59}, "11:59 50% p 50% p %p"},
+    };
+    for (const auto& [t, text] : cases) EXPECT_EQ(formatTime(t, "%-I:%M %p %P %%p", halves), text) << t.hour;
+    EXPECT_EQ(formatTime({2026, 1, 1, 13, 0, 0}, "%-I %p", {}), "1 PM");  // none given: the C library's
+}
+
 // A list written where the C library's own short date was the one in use keeps being
 // read when the desktop's short date is another (Norwegian: "31. des. 2026" against
 // "31.12.2026").

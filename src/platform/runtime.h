@@ -54,8 +54,8 @@ Date toDate(const DateTime& t);
 // The short-date text of a day in the given strftime pattern ("%-d" and "%-m" write the
 // day and the month without a leading zero).
 std::string formatDate(const Date& d, const std::string& pattern);
-// The time of day in the given strftime pattern.
-std::string formatTime(const DateTime& t, const std::string& pattern);
+// The time of day in the given strftime pattern, its "%p" and "%P" the halves given.
+std::string formatTime(const DateTime& t, const std::string& pattern, const DayHalves& halves = {});
 // The ways a date text reads as a day: in the pattern in use, in the C library's short
 // date of the LC_TIME locale (in which earlier versions of the game wrote their lists),
 // and in the fixed forms ISO yyyy-mm-dd and the POSIX locale's short form. A reading

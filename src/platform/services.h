@@ -14,6 +14,12 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// What a twelve-hour clock writes for the halves of the day ("AM", "PM"), where the
+// C library's locale has other texts or none; both empty: the C library's.
+struct DayHalves {
+    std::string am, pm;
+};
+
 enum class MsgButtons { OK, YesNo };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { OK, Yes, No };
@@ -48,6 +54,9 @@ public:
     // strftime pattern of the user's time of day without a time zone, with seconds where
     // they fit, e.g. "%H:%M:%S" or "%-I:%M %p".
     virtual std::string timePattern() = 0;
+    // The texts of the halves of the day that the time pattern's "%p" writes; by default
+    // the C library's.
+    virtual DayHalves dayHalves() { return {}; }
     // A uniform number in [0, 1), never 1.
     virtual double random() = 0;
     virtual void seedRandom(std::uint64_t seed) = 0;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "dice/dice_model.h"
-#include "forms/hitliste.h"
 #include "forms/vexlo.h"
 #include "platform/runtime.h"
 #include "program/program.h"
@@ -210,7 +209,7 @@ void VexloForm::Command20_Click() {
             return;
         }
         scoreBox(20).setText("100");
-        game::playFromStart(program().HitListe().MMControl1);
+        game::playWhateverTheSwitch(program(), game::Sound::Applause);
         showSixAlikeCursor(*this);
     });
 }

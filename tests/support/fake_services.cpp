@@ -21,10 +21,9 @@ std::vector<std::string> RecordingSound::played() const {
     return out;
 }
 
-TempDir::TempDir() {
+TempDir::TempDir(const std::filesystem::path& root) {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("plenta-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    path_ = root / ("plenta-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
