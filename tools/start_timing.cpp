@@ -26,6 +26,7 @@
 #include "forms/vexlo.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "platform/sound/desktop_sound.h"
 #include "program/dates.h"
 #include "program/program.h"
 
@@ -71,7 +72,8 @@ int gameWindows(int argc, char** argv, texts::Edition edition) {
     qtHandler = qInstallMessageHandler(withoutRaiseNotice);
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
-    platqt::QtServices services;
+    platsound::DesktopSound sound(edition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
+    platqt::QtServices services(sound);
     if (edition == texts::Edition::English)
         services.setButtonTexts("OK", "Yes", "No");
     else

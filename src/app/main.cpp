@@ -10,6 +10,7 @@
 #include "app/text_rooms.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "platform/sound/desktop_sound.h"
 #include "program/program.h"
 #include "texts/message_box_texts.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(game::build::VersionText);
 
-    platqt::QtServices services;
+    platqt::QtServices services(platsound::programOutput(name));
     const texts::MessageBoxTexts& captions = texts::messageBoxTexts(kEdition);
     services.setButtonTexts(captions.ok, captions.yes, captions.no);
 

@@ -259,8 +259,6 @@ void SoundPlayer::setCommand(const std::string& command) {
         // A player that was never opened has nothing to play: silence, as with no device.
     } else if (command == "Play") {
         out.play(this);
-    } else if (command == "Prev") {
-        out.rewind(this);
     }
     changed();
 }

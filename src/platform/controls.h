@@ -376,7 +376,9 @@ private:
 
 // A multimedia player of wave files, driven by command texts: "Open", "Play", "Prev",
 // "Close". Its Command reads back the last command sent. Sound goes to the Services'
-// SoundOutput; a missing file or device is silent, never an error.
+// SoundOutput; a missing file or device is silent, never an error. "Prev" puts nothing
+// back: the game sends it after every "Play" so that the next play starts at the
+// beginning, and every play of the output does.
 class SoundPlayer : public Control {
 public:
     SoundPlayer(Form& f, std::string name) : Control(f, std::move(name), ControlKind::SoundPlayer) {

@@ -28,14 +28,13 @@ struct MessageBoxRequest {
     std::string title;      // already resolved: never empty when shown
 };
 
-// Plays wave files. A player handle is opened on a file and played from its current
-// position; rewind puts it back at the start. No output device is not an error.
+// Plays wave files. A player handle is opened on a file; every play sounds the file from
+// its beginning, starting it over if it still sounds. No output device is not an error.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void open(const void* player, const std::filesystem::path& file) = 0;
     virtual void play(const void* player) = 0;
-    virtual void rewind(const void* player) = 0;
     virtual void close(const void* player) = 0;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "support/fake_services.h"
 #include "support/highscore_support.h"
 #include "support/qt_app.h"
 
@@ -311,7 +312,8 @@ TEST(LocalePatterns, TheUsersLocaleIsTakenFromTheEnvironmentAsTheCLibraryTakesIt
     EXPECT_EQ(platqt::timeLocale().name().toStdString(), "sv_SE");
     qputenv("LC_ALL", "POSIX");
     EXPECT_EQ(platqt::timeLocale().language(), QLocale::C);
-    platqt::QtServices services;
+    testing_support::RecordingSound sound;
+    platqt::QtServices services(sound);
     EXPECT_EQ(services.shortDatePattern(), "%m/%d/%y");
     EXPECT_EQ(services.timePattern(), "%H:%M:%S");
     for (const auto& [name, value] : {std::pair{"LC_ALL", all}, {"LC_TIME", time}, {"LANG", lang}})

@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "platform/qt/qt_services.h"
+#include "support/fake_services.h"
 #include "support/qt_app.h"
 #include "support/run_self.h"
 
@@ -79,7 +80,8 @@ void describeAndAnswer(std::string& seen, const QString& text) {
 // Runs inside a process that the test below starts on one desktop: prints what it saw.
 void showBoxes() {
     qtApplication();
-    platqt::QtServices services;
+    testing_support::RecordingSound sound;
+    platqt::QtServices services(sound);
     services.setButtonTexts("OK", "Ja", "Nei");
     std::string question, warning;
     describeAndAnswer(question, "Nullstille listene?");

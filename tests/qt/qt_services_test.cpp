@@ -1,5 +1,5 @@
 // The desktop's services: message boxes as the player sees and answers them, the random
-// source's range, and silence where a sound file is missing.
+// source's range, and the sound output they are handed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_services.h"
+#include "support/fake_services.h"
 #include "support/qt_app.h"
 
 namespace {
@@ -44,7 +45,8 @@ void answerWithDefault(Seen& seen, const QString& text) {
 
 TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     qtApplication();
-    platqt::QtServices services;
+    testing_support::RecordingSound sound;
+    platqt::QtServices services(sound);
     services.setButtonTexts("OK", "Ja", "Nei");
     Seen seen;
     answerWithDefault(seen, "Nullstille <b>listene</b>?");
@@ -64,9 +66,10 @@ TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     EXPECT_EQ(seen.defaultText, "OK");
 }
 
-TEST(QtServices, RandomStaysBelowOneAndAMissingSoundIsSilent) {
+TEST(QtServices, RandomStaysBelowOneAndTheSoundGoesToTheOutputHandedOver) {
     qtApplication();
-    platqt::QtServices services;
+    testing_support::RecordingSound output;
+    platqt::QtServices services(output);
     services.seedRandom(42);
     for (int i = 0; i < 10000; ++i) {
         const double r = services.random();
@@ -77,7 +80,8 @@ TEST(QtServices, RandomStaysBelowOneAndAMissingSoundIsSilent) {
     plat::SoundOutput& sound = services.sound();
     sound.open(&player, services.currentDirectory() / "no-such-sound.wav");
     sound.play(&player);
-    sound.rewind(&player);
     sound.close(&player);
-    sound.play(&player);
+    EXPECT_EQ(output.events,
+              (std::vector<testing_support::SoundEvent>{
+                  {"open", "no-such-sound.wav"}, {"play", "no-such-sound.wav"}, {"close", "no-such-sound.wav"}}));
 }

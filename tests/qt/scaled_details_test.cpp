@@ -26,6 +26,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "platform/qt/scale.h"
+#include "support/fake_services.h"
 #include "support/highscore_support.h"
 #include "support/qt_app.h"
 #include "support/run_self.h"
@@ -362,7 +363,8 @@ void aWindowTakesTheFontsOfItsScreen() {
     };
     // A message box opened over the window: on its screen, in that screen's fonts, its
     // text and its buttons.
-    platqt::QtServices services;
+    testing_support::RecordingSound sound;
+    platqt::QtServices services(sound);
     auto boxIsOn = [&](QScreen* screen) {
         window->activateWindow();
         QApplication::processEvents();

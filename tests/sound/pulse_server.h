@@ -8,6 +8,8 @@
 #include <pulse/simple.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +76,24 @@ inline pid_t spawnServer(std::vector<std::string> args, std::vector<std::string>
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
+// A server that takes the connection and never answers, as a hung one does, on the given
+// socket.
+struct MuteServer {
+    explicit MuteServer(const std::filesystem::path& socket) : address("unix:" + socket.string()) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd, 4);
+    }
+    ~MuteServer() { ::close(fd); }
+    MuteServer(const MuteServer&) = delete;
+    MuteServer& operator=(const MuteServer&) = delete;
+    int fd = -1;
+    std::string address;
+};
+
 // Whether a client can record the monitor of the sink "plenta".
 inline bool monitorAnswers(const std::string& server) {
     // A small fragment, as the recorder's: with the default one the sink would run two
@@ -95,6 +115,10 @@ public:
         socket_ = (dir_.path() / "native").string();
         if (start()) waitUntilItAnswers();
     }
+    // Its address known, but not started before startAgain(): a desktop whose sound
+    // service starts after the game.
+    struct Later {};
+    explicit PrivatePulseServer(Later) : socket_((dir_.path() / "native").string()) {}
     ~PrivatePulseServer() { stop(); }
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;

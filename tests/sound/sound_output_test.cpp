@@ -16,11 +16,14 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <numeric>
+#include <tuple>
 
 #include "forms/media.h"
 #include "platform/sound/desktop_sound.h"
+#include "sound/heard.h"
 #include "sound/pulse_server.h"
 #include "support/fake_services.h"
 
@@ -29,153 +32,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kRate = MonitorRecorder::kRate;
-static_assert(kRate == forms::kSoundRate, "the recording compares sample by sample with the files");
-// A sample louder than this is sound; the server's silence is exact zeros.
-constexpr int kLoud = 64;
-constexpr double kLengthTolerance = 0.010;
-constexpr double kOnsetLimit = 0.050;
-// A play heard as the file sounds matches its loudness from millisecond to millisecond
-// at 0.97 or better (the resampling on the way blurs it a little); a gap of 5 ms or a cut
-// end brings it well below this.
-constexpr double kSameShape = 0.9;
-// How much earlier than its call a sound may show in the recording: the sink's lead and
-// the error of placing the recording in time, which grows on a busy machine.
-constexpr double kEarlySeconds = 0.060;
-constexpr long kEarly = long(kEarlySeconds * MonitorRecorder::kRate);
-// Where many plays are made, a single one may be held up on a machine busy with other
-// tests (its turn on a processor, the server's, the recorder's): each is held to this
-// wider bound, either way, and their median to the two above.
-constexpr double kOnsetOutlier = 0.150;
-
-struct Sound {
-    const char* file;
-    std::vector<std::int16_t> (*make)();
-};
-const Sound kPop{"Pop.WAV", forms::popSound};
-const Sound kDice{"Terning.WAV", forms::diceRattleSound};
-const Sound kApplause{"Applaus.WAV", forms::applauseSound};
-
-// Where a stretch of samples is loud: from the first to the end of the last 2 ms whose
-// loudness passes kLoud, split where it stays quiet for `gap` samples or longer. Loudness
-// over a few milliseconds, not single samples, is what the resampling on the way to the
-// sink leaves as it was.
-struct Span {
-    long first = -1, end = -1;
-    bool empty() const { return first < 0; }
-    double seconds() const { return double(end - first) / kRate; }
-};
-
-std::vector<Span> loudSpans(const std::vector<std::int16_t>& s, long from, long to, long gap) {
-    constexpr long kWindow = kRate / 500;
-    from = std::max(from, 0L);
-    to = std::min(to, long(s.size()));
-    std::vector<Span> spans;
-    double sum = 0;
-    for (long i = from; i < to; ++i) {
-        sum += double(s[std::size_t(i)]) * s[std::size_t(i)];
-        if (i - from >= kWindow) sum -= double(s[std::size_t(i - kWindow)]) * s[std::size_t(i - kWindow)];
-        if (i - from + 1 < kWindow || sum <= double(kLoud) * kLoud * kWindow) continue;
-        if (spans.empty() || i + 1 - spans.back().end >= gap) spans.push_back({i + 1 - kWindow, i + 1});
-        spans.back().end = i + 1;
-    }
-    return spans;
-}
-
-// From the first loud moment to the end of the last one.
-Span loudSpan(const std::vector<std::int16_t>& s, long from, long to) {
-    const std::vector<Span> spans = loudSpans(s, from, to, long(s.size()));
-    return spans.empty() ? Span{} : spans.front();
-}
-
-double energy(const std::vector<std::int16_t>& s, long from, long count) {
-    double e = 0;
-    for (long i = std::max(from, 0L); i < std::min(from + count, long(s.size())); ++i)
-        e += double(s[std::size_t(i)]) * s[std::size_t(i)];
-    return e;
-}
-
-// Where in the recording a play of the file lies: the sample where the file's first
-// sample went, found near a first guess by how closely the recording's loudness, a
-// millisecond at a time, follows the file's (a match of 1 for the same shape). A play
-// chopped, doubled or cut short matches well below 1 wherever it is put.
-struct Fit {
-    long at = 0;
-    double match = -1;
-};
-
-Fit placeOf(const std::vector<std::int16_t>& rec, long guess, const std::vector<std::int16_t>& file) {
-    constexpr long block = kRate / 1000;
-    const long blocks = long(file.size()) / block;
-    auto loudness = [](const std::vector<double>& sums, long at) {
-        const long size = long(sums.size()) - 1;
-        const long from = std::clamp(at, 0L, size), to = std::clamp(at + block, 0L, size);
-        return std::sqrt((sums[std::size_t(to)] - sums[std::size_t(from)]) / double(block));
-    };
-    auto sumsOf = [](const std::vector<std::int16_t>& s) {
-        std::vector<double> sums(s.size() + 1, 0.0);
-        for (std::size_t i = 0; i < s.size(); ++i) sums[i + 1] = sums[i] + double(s[i]) * s[i];
-        return sums;
-    };
-    const std::vector<double> recSums = sumsOf(rec), fileSums = sumsOf(file);
-    std::vector<double> b(std::size_t(blocks), 0.0);
-    for (long k = 0; k < blocks; ++k) b[std::size_t(k)] = loudness(fileSums, k * block);
-    const double mb = std::accumulate(b.begin(), b.end(), 0.0) / double(blocks);
-
-    Fit best;
-    std::vector<double> a(std::size_t(blocks), 0.0);
-    for (long at = guess - kRate / 20; at <= guess + kRate / 20; at += 2) {
-        for (long k = 0; k < blocks; ++k) a[std::size_t(k)] = loudness(recSums, at + k * block);
-        const double ma = std::accumulate(a.begin(), a.end(), 0.0) / double(blocks);
-        double ab = 0, aa = 0, bb = 0;
-        for (long k = 0; k < blocks; ++k) {
-            const double x = a[std::size_t(k)] - ma, y = b[std::size_t(k)] - mb;
-            ab += x * y;
-            aa += x * x;
-            bb += y * y;
-        }
-        const double match = aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
-        if (match > best.match) best = {at, match};
-    }
-    return best;
-}
-
-// Whether the recording holds the whole file, placed where it started: the loud part as
-// long as the file's, and its loudness following the file's.
-void expectHeardWhole(const std::vector<std::int16_t>& rec, const Span& heard, const std::vector<std::int16_t>& file,
-                      Fit* placed = nullptr) {
-    const Span inFile = loudSpan(file, 0, long(file.size()));
-    ASSERT_FALSE(heard.empty()) << "not heard";
-    EXPECT_NEAR(heard.seconds(), inFile.seconds(), kLengthTolerance);
-    const Fit fit = placeOf(rec, heard.first - inFile.first, file);
-    EXPECT_GE(fit.match, kSameShape);
-    if (placed) *placed = fit;
-}
-
-// How much of the file's first 5 ms the recording holds where the file was placed, to
-// the sample: 1 when they are all there. The place is first made exact, within 10 ms, by
-// the waveform itself, which a cut at the start leaves where it was for the rest.
-double startKept(const std::vector<std::int16_t>& rec, long roughly, const std::vector<std::int16_t>& file) {
-    const long n = long(file.size());
-    long at = roughly;
-    double best = -1;
-    for (long lag = roughly - kRate / 100; lag <= roughly + kRate / 100; ++lag) {
-        double ab = 0, aa = 0, bb = 0;
-        for (long i = 0; i < n && lag + i < long(rec.size()); ++i) {
-            if (lag + i < 0) continue;
-            const double a = rec[std::size_t(lag + i)], b = file[std::size_t(i)];
-            ab += a * b;
-            aa += a * a;
-            bb += b * b;
-        }
-        const double c = aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
-        if (c > best) best = c, at = lag;
-    }
-    const long head = kRate / 200;
-    // Against the whole sound's: the way to the sink may make the sound a little louder or softer.
-    const double whole = energy(rec, at, n) / energy(file, 0, n);
-    return energy(rec, at, head) / energy(file, 0, head) / whole;
-}
+// SDL connects to the desktop's session bus when its audio starts. Where a display is set
+// but no bus (an X display over ssh, a runner's Xvfb), libdbus tries to start a bus through
+// the display, fails, and keeps a block that LeakSanitizer reports. The tests, in every
+// file of this program, give SDL a bus address that tells at once that no bus is there.
+[[maybe_unused]] const bool kNoSessionBus = [] {
+    return ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/plenta-tests-no-bus", 1) == 0;
+}();
 
 // The game's three players, opened on our own sound files, sounding into a server of
 // the test's own.
@@ -194,12 +57,30 @@ struct OnPulseAudio : testing::Test {
         ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
     }
 
-    // The moment the call returns is the call's moment: on a busy machine the test's own
-    // thread may wait for a turn before it makes the call, and that is no delay of the
-    // sound's. The call itself never waits on the server.
+    // The moment before the call is the call's moment: a play that holds up its caller is
+    // as late as one the server holds up.
     SteadyTime play(const Sound& s) {
+        const SteadyTime called = std::chrono::steady_clock::now();
         output.play(s.file);
-        return std::chrono::steady_clock::now();
+        return called;
+    }
+
+    // Runs a scenario that tells in `late` each sound it heard out of time. The recording
+    // is placed in time by when its blocks arrive, and the test's own thread may wait for a
+    // turn just before a call: a machine busy with other work can hold either up by more
+    // than the limit. A scenario heard out of time is made once more, on a fresh
+    // recording, and a sound late twice is late.
+    void timedTwice(const std::function<void(std::vector<std::string>&)>& scenario) {
+        std::vector<std::string> late;
+        scenario(late);
+        if (late.empty() || testing::Test::HasFatalFailure()) return;
+        std::printf("Timed again on a fresh recording after %s\n", late.front().c_str());
+        late.clear();
+        recorder = std::make_unique<MonitorRecorder>(server.server());
+        ASSERT_TRUE(recorder->recording()) << recorder->whyNot();
+        ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+        scenario(late);
+        for (const std::string& play : late) ADD_FAILURE() << play;
     }
 
     // Stops the recording once the last sound has had time to end.
@@ -239,8 +120,6 @@ struct OnPulseAudio : testing::Test {
             loudSpans(rec, recorder->indexAt(calls.front()) - kEarly, long(rec.size()), gap);
         ASSERT_EQ(heard.size(), calls.size()) << "plays heard apart";
 
-        late.clear();
-        const auto ms = [](double seconds) { return std::to_string(int(std::lround(seconds * 1000))) + " ms"; };
         std::vector<double> onsets;
         for (std::size_t i = 0; i < calls.size(); ++i) {
             SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + sound.file);
@@ -248,20 +127,13 @@ struct OnPulseAudio : testing::Test {
             const Fit fit = placeOf(rec, heard[i].first - inFile.first, file);
             EXPECT_GE(fit.match, kSameShape);
             onsets.push_back(onset(fit, calls[i]));
-            if (std::abs(onsets.back()) > kOnsetOutlier)
-                late.push_back("play " + std::to_string(i + 1) + " of " + sound.file + " heard " + ms(onsets.back()) +
-                               " after its call, beyond " + ms(kOnsetOutlier));
         }
-        std::nth_element(onsets.begin(), onsets.begin() + std::ptrdiff_t(onsets.size() / 2), onsets.end());
-        const double median = onsets[onsets.size() / 2];
-        if (median > kOnsetLimit || median < -kEarlySeconds)
-            late.push_back("the plays of " + std::string(sound.file) + " heard " + ms(median) +
-                           " after their calls in the median, outside " + ms(-kEarlySeconds) + " to " +
-                           ms(kOnsetLimit));
+        checkOnsets(late, sound.file, onsets);
     }
 
     // The sink sleeps when the server's own idle time has passed after the last sound.
-    void expectQuietGameLetsTheSinkSleep(const std::string& sink, std::chrono::seconds within) {
+    void expectQuietGameLetsTheSinkSleep(const std::string& sink, std::chrono::seconds within,
+                                         std::vector<std::string>& late) {
         const std::string monitor = sink + ".monitor";
         if (sink != "plenta") {
             recorder.reset();
@@ -298,8 +170,7 @@ struct OnPulseAudio : testing::Test {
         Fit fit;
         expectHeardWhole(again, loudSpan(again, recorder->indexAt(popped) - kEarly, long(again.size())), kPop.make(),
                          &fit);
-        EXPECT_LE(onset(fit, popped), kOnsetLimit);
-        EXPECT_GE(onset(fit, popped), -kEarlySeconds);
+        checkOnset(late, "the pop after the sink slept", onset(fit, popped), kOnsetLimit);
     }
 
     PrivatePulseServer server;
@@ -318,19 +189,7 @@ struct EveryPlay : OnPulseAudio, testing::WithParamInterface<PlayRun> {};
 
 TEST_P(EveryPlay, IsHeardWholeFromItsStartSoonAfterTheCall) {
     const int plays = 20 / GetParam().parts;
-    std::vector<std::string> late;
-    expectEveryPlayHeardWhole(GetParam().sound, plays, late);
-    if (!late.empty()) {
-        // The recording is placed in time by when its blocks arrive, which a machine busy
-        // with other work can hold up by more than the limit: the plays are made once more,
-        // with a recorder of their own, and a sound that is late again is late.
-        std::printf("Timed again on a fresh recording after %s\n", late.front().c_str());
-        recorder = std::make_unique<MonitorRecorder>(server.server());
-        ASSERT_TRUE(recorder->recording()) << recorder->whyNot();
-        ASSERT_TRUE(recorder->waitForSound(5s)) << "the monitor stays mute\n" << server.log();
-        expectEveryPlayHeardWhole(GetParam().sound, plays, late);
-    }
-    for (const std::string& play : late) ADD_FAILURE() << play;
+    timedTwice([&](std::vector<std::string>& late) { expectEveryPlayHeardWhole(GetParam().sound, plays, late); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnPulseAudio, EveryPlay,
@@ -348,62 +207,54 @@ TEST_F(OnPulseAudio, APlayWhileItsSoundIsHeardStartsItOverAndOtherPlayersSoundOn
     const Span diceSpan = loudSpan(dice, 0, long(dice.size()));
     const Span applauseSpan = loudSpan(applause, 0, long(applause.size()));
 
-    const SteadyTime firstRoll = play(kDice);
-    std::this_thread::sleep_until(firstRoll + 150ms);
-    const SteadyTime secondRoll = play(kDice);
-    std::this_thread::sleep_until(secondRoll + 1000ms);
-    const SteadyTime cheer = play(kApplause);
-    std::this_thread::sleep_until(cheer + 500ms);
-    const SteadyTime popped = play(kPop);
-    std::this_thread::sleep_until(cheer + 1000ms);
-    const SteadyTime rolled = play(kDice);
-    const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
+    timedTwice([&](std::vector<std::string>& late) {
+        const SteadyTime firstRoll = play(kDice);
+        std::this_thread::sleep_until(firstRoll + 150ms);
+        const SteadyTime secondRoll = play(kDice);
+        std::this_thread::sleep_until(secondRoll + 1000ms);
+        const SteadyTime cheer = play(kApplause);
+        std::this_thread::sleep_until(cheer + 500ms);
+        const SteadyTime popped = play(kPop);
+        std::this_thread::sleep_until(cheer + 1000ms);
+        const SteadyTime rolled = play(kDice);
+        const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
 
-    // The second roll cut the first short and was heard whole from its own start.
-    const Span rolls = loudSpan(rec, recorder->indexAt(firstRoll) - kEarly, recorder->indexAt(cheer) - kEarly);
-    ASSERT_FALSE(rolls.empty());
-    const Fit restart = placeOf(rec, rolls.end - diceSpan.end, dice);
-    EXPECT_GE(restart.match, kSameShape);
-    EXPECT_LE(onset(restart, secondRoll), kOnsetLimit);
-    EXPECT_GE(onset(restart, secondRoll), -kEarlySeconds);
-    EXPECT_NEAR(double(restart.at - (rolls.first - diceSpan.first)) / kRate,
-                MonitorRecorder::seconds(secondRoll) - MonitorRecorder::seconds(firstRoll), 0.030)
-        << "the second roll did not start the sound over";
+        // The second roll cut the first short and was heard whole from its own start.
+        const Span rolls = loudSpan(rec, recorder->indexAt(firstRoll) - kEarly, recorder->indexAt(cheer) - kEarly);
+        ASSERT_FALSE(rolls.empty());
+        const Fit restart = placeOf(rec, rolls.end - diceSpan.end, dice);
+        EXPECT_GE(restart.match, kSameShape);
+        checkOnset(late, "the second roll", onset(restart, secondRoll), kOnsetLimit);
+        // Apart in the recording as the calls were: the second started the sound over.
+        const double apart = double(restart.at - (rolls.first - diceSpan.first)) / kRate;
+        const double called = MonitorRecorder::seconds(secondRoll) - MonitorRecorder::seconds(firstRoll);
+        if (std::abs(apart - called) > 0.030)
+            late.push_back("the second roll heard " + ms(apart) + " after the first, called " + ms(called) +
+                           " after it: the sound was not started over");
 
-    // The applause played on to its end under the pop and the dice.
-    const Span cheered = loudSpan(rec, recorder->indexAt(cheer) - kEarly, long(rec.size()));
-    ASSERT_FALSE(cheered.empty());
-    EXPECT_NEAR(cheered.seconds(), applauseSpan.seconds(), kLengthTolerance);
-    const Fit applauseFit = placeOf(rec, cheered.first - applauseSpan.first, applause);
-    EXPECT_LE(onset(applauseFit, cheer), kOnsetLimit);
+        // The applause played on to its end under the pop and the dice.
+        const Span cheered = loudSpan(rec, recorder->indexAt(cheer) - kEarly, long(rec.size()));
+        ASSERT_FALSE(cheered.empty());
+        EXPECT_NEAR(cheered.seconds(), applauseSpan.seconds(), kLengthTolerance);
+        const Fit applauseFit = placeOf(rec, cheered.first - applauseSpan.first, applause);
+        checkOnset(late, "the applause", onset(applauseFit, cheer), kOnsetLimit);
 
-    // Over the applause, the pop and the dice added their own sound.
-    const long applauseAt = applauseFit.at;
-    for (auto [sound, called] : {std::pair{&pop, popped}, std::pair{&dice, rolled}}) {
-        const long from = recorder->indexAt(called) - kEarly;
-        const long count = long(sound->size()) + kRate / 20 + kEarly;
-        const double added = energy(rec, from, count) - energy(applause, from - applauseAt, count);
-        EXPECT_GT(added, 0.5 * energy(*sound, 0, long(sound->size())));
-    }
+        // Over the applause, the pop and the dice added their own sound: the recording's
+        // energy where each was heard, less the applause's there at the loudness the
+        // recording has it before them.
+        const long applauseAt = applauseFit.at, before = kRate * 4 / 10;
+        const double gain = energy(rec, applauseAt, before) / energy(applause, 0, before);
+        for (auto [sound, call, what] : {std::tuple{&pop, popped, "pop"}, std::tuple{&dice, rolled, "dice"}}) {
+            const long from = recorder->indexAt(call) - kEarly;
+            const long count = long(sound->size()) + kRate / 20 + kEarly;
+            const double added = energy(rec, from, count) - gain * energy(applause, from - applauseAt, count);
+            const double own = energy(*sound, 0, long(sound->size()));
+            if (added < 0.5 * own)
+                late.push_back(std::string("the ") + what + " added " + std::to_string(added / own) +
+                               " of its energy over the applause within 50 ms after its call");
+        }
+    });
 }
-
-// A server that takes the connection and never answers, as a hung one does.
-struct MuteServer {
-    MuteServer() {
-        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const std::string path = (dir.path() / "mute").string();
-        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd, 4);
-        address = "unix:" + path;
-    }
-    ~MuteServer() { ::close(fd); }
-    TempDir dir;
-    int fd = -1;
-    std::string address;
-};
 
 TEST(SoundOutputWithoutServer, SaysSoInOneLineAndPlaysOnSilently) {
     TempDir dir;
@@ -425,7 +276,8 @@ TEST(SoundOutputWithoutServer, SaysSoInOneLineAndPlaysOnSilently) {
 }
 
 TEST(SoundOutputWithoutServer, AServerThatNeverAnswersHoldsNothingUp) {
-    MuteServer mute;
+    TempDir muteDir;
+    MuteServer mute(muteDir.path() / "mute");
     TempDir dir;
     dir.write("Pop.WAV", forms::makeWav(forms::popSound()));
     ::setenv("PULSE_SERVER", mute.address.c_str(), 1);
@@ -475,21 +327,27 @@ TEST_F(OnPulseAudio, AMissingDamagedOrCutShortFileIsToldOnceAndTheOtherPlayersSo
     EXPECT_NEAR(heard[0].seconds(), loudSpan(pop, 0, long(pop.size())).seconds(), kLengthTolerance);
 }
 
+// A server of the test's own, recorded, before the output is made.
+struct SoundOutputAtTheStart : testing::Test {
+    void SetUp() override {
+        if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
+        ::setenv("PULSE_SERVER", server.server().c_str(), 1);
+        for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
+        ASSERT_TRUE(recorder.waitForSound(5s)) << "the monitor stays mute\n" << server.log();
+    }
+
+    PrivatePulseServer server;
+    TempDir dir;
+    MonitorRecorder recorder{server.server()};
+};
+
 // The applause of the new-day check is played as soon as the players are opened, while
 // the output still connects: it must sound all the same, and soon.
-TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
-    PrivatePulseServer server;
-    if (!server.running()) GTEST_SKIP() << "no PulseAudio server could be started here: " << server.whyNot();
-    ::setenv("PULSE_SERVER", server.server().c_str(), 1);
-    TempDir dir;
-    for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
-    MonitorRecorder recorder(server.server());
-    ASSERT_TRUE(recorder.waitForSound(5s)) << "the monitor stays mute\n" << server.log();
-
+TEST_F(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
     platsound::DesktopSound output("PlentaVexlo");
     for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
-    output.play(kApplause.file);
     const SteadyTime called = std::chrono::steady_clock::now();
+    output.play(kApplause.file);
     std::this_thread::sleep_for(3s);
     recorder.stop();
 
@@ -501,14 +359,42 @@ TEST(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
               std::chrono::duration<double>(platsound::kLatestStart).count());
 }
 
+// A server slow to answer at the start, as on a desktop still busy logging in, held
+// stopped for a while after the players open: the applause asked at once is heard whole
+// once the server answers, if it answers within a second.
+struct AServerSlowAtTheStart : SoundOutputAtTheStart, testing::WithParamInterface<int> {};
+
+TEST_P(AServerSlowAtTheStart, HearsTheApplauseOfTheStartWhole) {
+    const auto held = std::chrono::milliseconds(GetParam());
+    server.pause();
+    const SteadyTime stopped = std::chrono::steady_clock::now();
+    platsound::DesktopSound output("PlentaVexlo");
+    for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
+    output.play(kApplause.file);
+    std::this_thread::sleep_until(stopped + held);
+    server.resume();
+    std::this_thread::sleep_for(3s);
+    recorder.stop();
+
+    const std::vector<std::int16_t>& rec = recorder.samples();
+    const std::vector<Span> heard = loudSpans(rec, recorder.indexAt(stopped) - kEarly, long(rec.size()), kRate / 5);
+    ASSERT_EQ(heard.size(), 1u) << "the applause was not heard";
+    expectHeardWhole(rec, heard[0], kApplause.make());
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundOutputAtTheStart, AServerSlowAtTheStart, testing::Values(300, 500, 1000),
+                         [](const testing::TestParamInfo<int>& p) { return std::to_string(p.param) + "ms"; });
+
 // Between plays the game's streams are corked, so the server lets its sink sleep; the
 // first play after that is as quick as any.
 TEST_F(OnPulseAudio, AQuietGameLetsTheSinkSleepAndItsNextPlayIsHeardAtOnce) {
-    expectQuietGameLetsTheSinkSleep("plenta", 4s);
+    timedTwice([&](std::vector<std::string>& late) { expectQuietGameLetsTheSinkSleep("plenta", 4s, late); });
 }
 
 // A sound card's sink renders ahead and rewinds: the streams are corked all the same.
-TEST_F(OnPulseAudio, AQuietGameLetsASinkThatRewindsSleep) { expectQuietGameLetsTheSinkSleep("speakers", 4s); }
+TEST_F(OnPulseAudio, AQuietGameLetsASinkThatRewindsSleep) {
+    timedTwice([&](std::vector<std::string>& late) { expectQuietGameLetsTheSinkSleep("speakers", 4s, late); });
+}
 
 // A desktop that restarts its sound service: the game says that the sound went, plays on
 // silently, and finds the new server at its next play.
@@ -526,19 +412,24 @@ TEST_F(OnPulseAudio, AServerKilledAndStartedAgainIsFoundAtTheNextPlay) {
     ASSERT_TRUE(recorder->waitForSound(5s));
 
     const SteadyTime cheered = play(kApplause);  // finds the server, and sounds
-    std::this_thread::sleep_for(2500ms);
-    const SteadyTime popped = play(kPop);  // as quick as ever
-    const std::vector<std::int16_t>& rec = recordingAfter(500ms);
-    const std::string told = testing::internal::GetCapturedStderr();
-
-    const long gap = kRate / 5;
-    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(cheered) - kEarly, long(rec.size()), gap);
-    ASSERT_EQ(heard.size(), 2u);
+    const std::vector<std::int16_t>& rec = recordingAfter(2500ms);
+    const std::vector<Span> heard = loudSpans(rec, recorder->indexAt(cheered) - kEarly, long(rec.size()), kRate / 5);
+    ASSERT_EQ(heard.size(), 1u);
     Fit fit;
     expectHeardWhole(rec, heard[0], kApplause.make(), &fit);
     EXPECT_LE(onset(fit, cheered), std::chrono::duration<double>(platsound::kLatestStart).count());
-    expectHeardWhole(rec, heard[1], kPop.make(), &fit);
-    EXPECT_LE(onset(fit, popped), kOnsetLimit);
+
+    // From then on as quick as ever.
+    recorder = std::make_unique<MonitorRecorder>(server.server());
+    ASSERT_TRUE(recorder->waitForSound(5s));
+    timedTwice([&](std::vector<std::string>& late) {
+        const SteadyTime popped = play(kPop);
+        const std::vector<std::int16_t>& again = recordingAfter(500ms);
+        expectHeardWhole(again, loudSpan(again, recorder->indexAt(popped) - kEarly, long(again.size())), kPop.make(),
+                         &fit);
+        checkOnset(late, "the pop", onset(fit, popped), kOnsetLimit);
+    });
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(told,
               "plenta_sound_tests: the sound server went away, playing on without sound.\n"
               "plenta_sound_tests: sound output found, playing with sound.\n");

@@ -13,7 +13,6 @@ void RecordingSound::open(const void* player, const std::filesystem::path& file)
     events.push_back({"open", files_[player]});
 }
 void RecordingSound::play(const void* player) { events.push_back({"play", files_[player]}); }
-void RecordingSound::rewind(const void* player) { events.push_back({"rewind", files_[player]}); }
 void RecordingSound::close(const void* player) { events.push_back({"close", files_[player]}); }
 
 std::vector<std::string> RecordingSound::played() const {

@@ -14,7 +14,7 @@
 namespace testing_support {
 
 struct SoundEvent {
-    std::string command;  // "open", "play", "rewind", "close"
+    std::string command;  // "open", "play", "close"
     std::string file;     // the file name the player was opened on
     friend bool operator==(const SoundEvent&, const SoundEvent&) = default;
 };
@@ -23,7 +23,6 @@ class RecordingSound : public plat::SoundOutput {
 public:
     void open(const void* player, const std::filesystem::path& file) override;
     void play(const void* player) override;
-    void rewind(const void* player) override;
     void close(const void* player) override;
     std::vector<SoundEvent> events;
     // The files played, in order.

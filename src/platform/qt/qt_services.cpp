@@ -203,7 +203,7 @@ std::string timePatternOf(const QLocale& locale, const TextRooms& rooms) {
                         });
 }
 
-QtServices::QtServices() : sound_(QCoreApplication::applicationName().toStdString()) { seedRandom(0); }
+QtServices::QtServices(plat::SoundOutput& sound) : sound_(sound) { seedRandom(0); }
 
 plat::DateTime QtServices::now() {
     const QDateTime t = QDateTime::currentDateTime();

@@ -1,8 +1,7 @@
 #pragma once
 // The outside world as a Linux desktop provides it: the system clock, a Mersenne
-// Twister, Qt's message boxes, sound on the desktop's sound server, the process's
-// current directory. Create it after the QApplication (whose name the sound output
-// takes) and let it go before.
+// Twister, Qt's message boxes, the sound output it is handed, the process's current
+// directory. Create it after the QApplication and let it go before.
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -10,7 +9,6 @@
 
 #include "platform/controls.h"
 #include "platform/services.h"
-#include "platform/sound/desktop_sound.h"
 
 namespace platqt {
 
@@ -49,7 +47,8 @@ std::string timePatternOf(const QLocale& locale, const TextRooms& rooms = {});
 
 class QtServices : public plat::Services {
 public:
-    QtServices();
+    // The sound output stays the caller's, and must outlive the services.
+    explicit QtServices(plat::SoundOutput& sound);
     plat::DateTime now() override;
     std::uint64_t highResolutionTicks() override;
     std::string shortDatePattern() override;
@@ -68,7 +67,7 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    platsound::DesktopSound sound_;
+    plat::SoundOutput& sound_;
     QString ok_, yes_, no_;
     TextRooms rooms_;
     std::string datePattern_, timePattern_;

@@ -5,7 +5,8 @@
 // a play while it still sounds starts it over at once. Between plays the streams are
 // corked, so the server may let the sound card sleep. Where no such server answers, the
 // sounds go through SDL_mixer to ALSA, a mixer channel for each player, and the device is
-// let go when the game has been quiet for a while.
+// let go when the game has been quiet for a while; the server is asked again at every
+// play, and one that answers later takes the sounds from then on.
 //
 // Nothing here ever waits on the sound server or the device: a play asked for while the
 // output still opens, or while the server keeps its answer waiting, sounds once they are
@@ -24,6 +25,10 @@ namespace platsound {
 // How late a play may still sound: later than this after its call, it no longer goes
 // with what the player did, and is dropped.
 inline constexpr std::chrono::milliseconds kLatestStart{250};
+// The sounds of the program's start, asked as the output first opens, wait this much
+// longer for a server that is slow to answer then: nothing else sounds yet that they
+// could come late after.
+inline constexpr std::chrono::milliseconds kSlowServerAtStart{1000};
 
 // A server that plays in blocks (PipeWire's) drops the last, unfinished block of a
 // stream that runs dry: a little silence after each sound keeps the sound itself whole.
@@ -50,9 +55,6 @@ public:
     // still sounds; the other players sound on. When the server has gone away, the play
     // is silent, and the first play after a short while looks for the server again.
     void play(const void* player) override;
-    // Every play starts at the beginning: there is no position to put back, and the play
-    // under way sounds on to its end.
-    void rewind(const void*) override {}
     void close(const void* player) override;
 
     // Waits at most the given time for the output and every player's sound to be ready;
@@ -64,5 +66,11 @@ public:
 private:
     std::unique_ptr<Engine> engine_;
 };
+
+// The program's output, made at the first call and never taken down: the process's end
+// closes the device and the server's connection at once, where taking them down would
+// wait for the output's thread, which may be in a device that keeps it waiting, and for
+// the server. The output keeps nothing that the game needs saved.
+DesktopSound& programOutput(const std::string& programName);
 
 }  // namespace platsound
