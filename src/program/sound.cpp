@@ -23,7 +23,8 @@ plat::SoundPlayer& player(Program& program, Sound sound) {
     return lists.MMControl1;
 }
 
-// "Prev" right after "Play" starts the file over where an earlier play left off.
+// Every play sounds its file from the beginning; the player is then left reading "Prev", as
+// the game has always left it after a play.
 void playFromStart(plat::SoundPlayer& player) {
     player.setCommand("Play");
     player.setCommand("Prev");

@@ -298,10 +298,12 @@ void detailsAreWholeDevicePixels() {
     {
         const QImage shot = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int middle = shot.height() / 2, centre = shot.width() / 2;
-        for (const auto& [from, step] : {std::pair{QPoint(0, middle), QPoint(1, 0)},
-                                         {QPoint(shot.width() - 1, middle), QPoint(-1, 0)},
-                                         {QPoint(centre, 0), QPoint(0, 1)},
-                                         {QPoint(centre, shot.height() - 1), QPoint(0, -1)}}) {
+        for (const auto& edge : {std::pair{QPoint(0, middle), QPoint(1, 0)},
+                                 {QPoint(shot.width() - 1, middle), QPoint(-1, 0)},
+                                 {QPoint(centre, 0), QPoint(0, 1)},
+                                 {QPoint(centre, shot.height() - 1), QPoint(0, -1)}}) {
+            // Named apart: clang 14 cannot capture a structured binding in a lambda.
+            const QPoint from = edge.first, step = edge.second;
             const std::vector<int> border =
                 runLengths(0, 3 * line, [&](int i) { return (shot.pixel(from + i * step) & 0xFFFFFFu) == Black; });
             EXPECT_TRUE(!border.empty() && border[0] == line && (shot.pixel(from) & 0xFFFFFFu) == Black)
