@@ -256,6 +256,23 @@ TEST_P(Merging, KeepsEveryEntryOfBothGames) {
 INSTANTIATE_TEST_SUITE_P(Record, Merging, ::testing::ValuesIn(MergeCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// One player's name, three games that read the file on 11 December and end after
+// midnight, each saving in turn: today's rows carry no date, so an equal row in the
+// earlier day's list must take nothing of the new day's from the file.
+TEST(MergeAcrossMidnight, NoEntryOfTheNewDayIsLostForAnEqualRowOfTheDayBefore) {
+    const Record read = recordOf(today({{"Ola", "100"}}, {{field::Datoen, "11.12.2026"}}));
+    // The first game's new day: its list cleared, one entry equal to yesterday's.
+    const Record first = recordOf(today({{"Ola", "100"}}, Day));
+    // The second game's entry is lower: it dropped yesterday's row at the new day.
+    const Record second = recordOf(today({{"Ola", "90"}}, Day));
+    // The third game's equals yesterday's row, and the first game's.
+    const Record third = recordOf(today({{"Ola", "100"}}, Day));
+    Record file = highscores::mergeRecords(read, first, read, Dates);
+    file = highscores::mergeRecords(read, second, file, Dates);
+    file = highscores::mergeRecords(read, third, file, Dates);
+    EXPECT_EQ(file, recordOf(today({{"Ola", "100"}, {"Ola", "100"}, {"Ola", "90"}}, Day)));
+}
+
 // ---- Dates in the form in use ----
 
 // Sets LC_TIME (and clears LC_ALL) for one scope.
