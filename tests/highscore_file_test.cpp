@@ -835,38 +835,53 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
 
 namespace {
 
-// A line end outside quotes inside the record, as an editor that wraps lines leaves it:
-// after or in place of each comma of a good record, or inside a field written without
-// quotes. Each is
-// told once and kept as it was; the fields go back to their places, and the sound setting
-// and the list date stay. A good record followed by more lines loads silently.
-TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
+// A line end outside quotes inside the record, as an editor that wraps lines leaves it.
+// After or in place of a comma of a good record (once, or at every comma) it parts no
+// field: the record loads as its one line does, silently, and nothing is kept beside it.
+// Inside a field written without quotes it adds a field, whose place is a guess; with a
+// field of the wrong kind, or a field lost, the fields may have moved: each of those is
+// told once and kept as it was, and the sound setting and the list date stay.
+TEST(HighScoreFileDamaged, ALineBrokenBetweenFieldsLoadsAsOneLineAndOtherBreaksAreTold) {
     struct Case {
         std::string name, bytes;
-        bool wholeRecord;  // every field read back where it stood
+        bool told;
     };
     std::vector<Case> cases;
     const std::string good = recordLine(FullRecord);
     for (const char* lineEnd : {"\r\n", "\n"}) {
         std::size_t comma = 0;
+        std::string everyComma = good;
         for (int k = 1; k <= 51; ++k) {
             comma = good.find("\",\"", comma) + 1;
             const std::string how = std::to_string(k) + (lineEnd[0] == '\n' ? " (LF)" : "");
             std::string after = good;
             after.insert(comma + 1, lineEnd);
-            cases.push_back({"after comma " + how, after, true});
+            cases.push_back({"after comma " + how, after, false});
             std::string instead = good;
             instead.replace(comma, 1, lineEnd);
-            cases.push_back({"in place of comma " + how, instead, true});
+            cases.push_back({"in place of comma " + how, instead, false});
         }
+        for (std::size_t at = everyComma.find("\",\""); at != std::string::npos; at = everyComma.find("\",\"", at))
+            everyComma.replace(++at, 1, lineEnd);
+        cases.push_back({std::string("at every comma") + (lineEnd[0] == '\n' ? " (LF)" : ""), everyComma, false});
     }
     // A field without quotes, broken in two: one field too many, whose place is a guess.
     std::string unquoted = good;
     unquoted.replace(unquoted.find("\"412\""), 5, "41\r\n2");
-    cases.push_back({"inside an unquoted score", unquoted, false});
+    cases.push_back({"inside an unquoted score", unquoted, true});
     std::string unquotedName = good;
     unquotedName.replace(unquotedName.find("\"Per\""), 5, "P\r\ner");
-    cases.push_back({"inside an unquoted name", unquotedName, false});
+    cases.push_back({"inside an unquoted name", unquotedName, true});
+    // Between fields, but a field lost below the line end: the rest moved.
+    std::string lost = good;
+    lost.insert(lost.find("\"IkkeLyd\"") + 10, "\r\n");
+    lost.erase(lost.find("\"Per\""), 6);
+    cases.push_back({"between fields, with a name lost", lost, true});
+    // Between fields, and a score that is no number.
+    std::string wrongKind = good;
+    wrongKind.insert(wrongKind.find("\"IkkeLyd\"") + 10, "\r\n");
+    wrongKind.replace(wrongKind.find("\"177\""), 5, "\"1e400\"");
+    cases.push_back({"between fields, with a score of the wrong kind", wrongKind, true});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -876,18 +891,21 @@ TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
         game::Program p(s, texts::Edition::English);
         p.run();
         p.click(p.Start().Command2);  // "Avbryt": the load, and the end
-        ASSERT_EQ(s.messages.size(), 1u);
-        EXPECT_NE(s.messages[0].text.find("The file of the lists is damaged"), std::string::npos);
-        EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), c.bytes);
         auto& h = p.HitListe();
         EXPECT_EQ(h.Lyd.text(), "IkkeLyd");
         EXPECT_EQ(h.Datoen.text(), "11.12.2026");
-        if (c.wholeRecord) {
-            const auto boxes = highscores::recordBoxes(h);
-            for (int n = 1; n <= 52; ++n) {
-                const auto it = FullRecord.find(n);
-                EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullRecord.end() ? "" : it->second) << n;
-            }
+        if (c.told) {
+            ASSERT_EQ(s.messages.size(), 1u);
+            EXPECT_NE(s.messages[0].text.find("The file of the lists is damaged"), std::string::npos);
+            EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), c.bytes);
+            continue;
+        }
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_FALSE(s.dir.exists("HITLISTE.DAT.bak"));
+        const auto boxes = highscores::recordBoxes(h);
+        for (int n = 1; n <= 52; ++n) {
+            const auto it = FullRecord.find(n);
+            EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullRecord.end() ? "" : it->second) << n;
         }
     }
 }

@@ -114,6 +114,17 @@ struct PlacedRecord {
 // their own place; of equally cheap ways the one that moves fewest fields.
 PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates);
 
+// What the file's fields make: the record, each field in a place of its kind, and whether
+// the file is damaged (a field lost, added, moved or cut short, or the record parted by a
+// line end that may have moved a field), so that it is kept and told of before a save
+// replaces it. The dates are in the form in use.
+struct FileRecord {
+    Record fields;
+    bool damaged = false;
+};
+FileRecord recordFromFile(const plat::FieldFile& read, const DateReader& dates, const std::string& pattern,
+                          plat::Date today);
+
 // What a save writes when the file may have been saved by another game since this one
 // last read or wrote it: the file as it is now (`onDisk`), with this game's own changes
 // since then (`known` to `ours`) made in it. Entries this game made go in by the entry
