@@ -548,6 +548,34 @@ TEST(HighScoreFileDamaged, AnEarlierBackupIsNeverWrittenOver) {
     EXPECT_NE(s.messages[0].text.find((s.dir.path() / "HITLISTE.DAT.bak2").string()), std::string::npos);
 }
 
+// What the game saved after a repair is its own file: the next start reads it silently,
+// keeps no copy, and every box holds what it held when it was saved.
+TEST(HighScoreFileDamaged, ARepairedRecordReadsBackSilentlyAsSaved) {
+    const std::string damaged[] = {
+        std::string("2\n["),
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        FakeServices s;
+        s.dir.write("HITLISTE.DAT", bytes);
+        std::vector<std::string> saved;
+        {
+            game::Program p(s, texts::Edition::English);
+            startGame(p, "Per");
+            ASSERT_EQ(s.messages.size(), 1u);
+            p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+            for (auto* box : highscores::recordBoxes(p.HitListe())) saved.push_back(box->text());
+        }
+        game::Program p(s, texts::Edition::English);
+        startGame(p, "Per");
+        EXPECT_EQ(s.messages.size(), 1u);
+        EXPECT_FALSE(s.dir.exists("HITLISTE.DAT.bak2"));
+        std::vector<std::string> read;
+        for (auto* box : highscores::recordBoxes(p.HitListe())) read.push_back(box->text());
+        EXPECT_EQ(read, saved);
+    }
+}
+
 // A damaged file that was never saved over (the game died first) is met again at the
 // next start: the player is told again, and its copy is kept once.
 TEST(HighScoreFileDamaged, AFileMetAgainKeepsOneCopy) {

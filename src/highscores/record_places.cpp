@@ -207,6 +207,9 @@ private:
     std::vector<std::vector<Costs>> cost_;
 };
 
+// More than the repair of any record the fuzzer met has needed.
+constexpr int MaxRounds = 8;
+
 std::vector<Looks> looksOf(const std::vector<std::string>& read, const DateReader& dates) {
     std::vector<Looks> looks;
     looks.reserve(read.size());
@@ -219,7 +222,19 @@ std::vector<Looks> looksOf(const std::vector<std::string>& read, const DateReade
 PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates) {
     auto looks = looksOf(read, dates);
     if (standsAsRead(looks)) return PlacedRecord{Record(read.begin(), read.begin() + FieldCount), false};
-    return Placer(read, std::move(looks)).cheapest();
+    PlacedRecord placed = Placer(read, std::move(looks)).cheapest();
+    // A repair is saved as it is placed, and must read back so at the next start. Placed
+    // again, a record whose columns it left with a gap may find a cheaper way: that way
+    // is taken now, until the record stands as it is placed. Each round strictly lowers
+    // the cost of taking the record as it stands, so few rounds are ever needed.
+    for (int round = 0; round < MaxRounds; ++round) {
+        auto again = looksOf(placed.fields, dates);
+        if (standsAsRead(again)) break;
+        PlacedRecord next = Placer(placed.fields, std::move(again)).cheapest();
+        if (!next.moved) break;
+        placed.fields = std::move(next.fields);
+    }
+    return placed;
 }
 
 }  // namespace highscores
