@@ -237,6 +237,18 @@ const MergeCase MergeCases[] = {
     {"ANewDayThereKeepsItsList", today({{"Eva", "300"}}, {{field::Datoen, "11.12.2026"}}),
      today({{"Eva", "300"}, {"Per", "100"}}, {{field::Datoen, "11.12.2026"}}), today({{"Ola", "50"}}, Day),
      today({{"Ola", "50"}}, Day)},
+    // This game's last Mia fell off the file's list at its last save, below the other
+    // game's equal row; Per now pushes it off this game's list. In the file Per pushes off
+    // the lowest row there, and the other game's Mia stays.
+    {"OurEntryPushesOffTheFilesLowestRowNotAnEqualOneOfAnothersAbove",
+     allTime({{"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Mia", "100"}}, Day),
+     allTime({{"Per", "150"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day),
+     allTime({{"Mia", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day),
+     allTime({{"Per", "150"}, {"Mia", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day)},
     {"TheSoundSettingIsOursWhenWeChangedIt", {{field::Lyd, "Lyd"}}, {{field::Lyd, "IkkeLyd"}},
      {{field::Lyd, "Lyd"}, {field::navn(1), "Ola"}, {field::sum(1), "5"}},
      {{field::Lyd, "IkkeLyd"}, {field::navn(1), "Ola"}, {field::sum(1), "5"}}},

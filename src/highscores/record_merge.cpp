@@ -19,7 +19,14 @@ void mergeList(Record& result, List list, const Record& known, const Record& our
         ourRows.putInto(result, list);
         return;
     }
-    for (const ListRow& row : dropped) rows.remove(row);
+    // Where this game's own entries pushed the rows it dropped off its list, they push
+    // rows off the file's list as they go in: the lowest there, which may be another
+    // game's, and never an equal row of another game's above them. Only rows dropped
+    // otherwise (the list reset) are taken out as such.
+    ScoreList ownEntriesOnly = knownRows;
+    for (const ListRow& row : entered) ownEntriesOnly.enter(row);
+    if (ownEntriesOnly != ourRows)
+        for (const ListRow& row : dropped) rows.remove(row);
     for (const ListRow& row : entered) rows.enter(row);
     rows.putInto(result, list);
 }
