@@ -10,6 +10,7 @@
 
 #include "highscores/record.h"
 #include "platform/runtime.h"
+#include "program/dates.h"
 
 namespace {
 
@@ -17,7 +18,12 @@ constexpr const char* Patterns[] = {"%d.%m.%Y", "%m/%d/%y", "%Y-%m-%d", "%d/%m/%
 constexpr plat::Date Today{2026, 12, 12};
 
 highscores::FileRecord readBack(std::string_view bytes, const std::string& pattern) {
-    const highscores::DateReader dates = [&pattern](std::string_view text) { return plat::parseDate(text, pattern); };
+    // As the game reads a date: a short year in the century nearest today.
+    const highscores::DateReader dates = [&pattern](std::string_view text) -> std::optional<plat::Date> {
+        const auto day = plat::parseDate(text, pattern);
+        if (!day) return day;
+        return game::nearToday(*day, text, Today);
+    };
     return highscores::recordFromFile(plat::parseFields(bytes, 2 * highscores::FieldCount), dates, pattern, Today);
 }
 

@@ -787,6 +787,40 @@ TEST(HighScoreFileDamaged, AFileTheSaveWouldNotReadIsLeftAsItIsAndTold) {
 
 namespace {
 
+// A year in two digits is read in the century that brings it nearest today: on 1 January
+// 2069 yesterday's list, dated "31.12.68", is yesterday's and goes, and today's stays.
+TEST(HighScoreFileDates, ATwoDigitYearIsReadInTheCenturyNearestToday) {
+    struct Case {
+        const char* pattern;
+        plat::Date today;
+        const char* listDate;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"%d.%m.%y", {2069, 1, 1}, "31.12.68", false},   {"%d.%m.%y", {2069, 1, 1}, "01.01.69", true},
+        {"%d.%m.%y", {2068, 12, 31}, "31.12.68", true},  {"%d.%m.%y", {2068, 12, 31}, "30.12.68", false},
+        {"%-m/%-d/%y", {2069, 1, 1}, "12/31/68", false}, {"%-m/%-d/%y", {2069, 1, 1}, "1/1/69", true},
+        {"%d.%m.%y", {2026, 12, 12}, "11.12.26", false}, {"%d.%m.%y", {2026, 12, 12}, "12.12.26", true},
+        {"%d.%m.%y", {2100, 1, 1}, "31.12.99", false},   {"%d.%m.%y", {2100, 1, 1}, "01.01.00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " on " + plat::formatDate(c.today, "%Y-%m-%d") + ", list of " +
+                     c.listDate);
+        FakeServices s;
+        s.datePattern = c.pattern;
+        s.clock = {c.today.year, c.today.month, c.today.day, 14, 30, 0};
+        s.dir.write(
+            "HITLISTE.DAT",
+            recordLine({{field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "300"}, {field::Datoen, c.listDate}}));
+        game::Program p(s, texts::Edition::Norwegian);
+        p.run();
+        p.click(p.Start().Command2);  // "Avbryt": the load and its new-day check only
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_EQ(p.HitListe().DagensNavn1.text(), c.kept ? "Eva" : "");
+        EXPECT_EQ(p.HitListe().Datoen.text(), c.listDate);
+    }
+}
+
 // Lists saved before the game took the desktop's short date hold the C library's own
 // ("31. mars 2026" in Norwegian): each date that reads is shown, and saved, in the form in
 // use, so that a column shows one form; the list date is today's, so today's list stays.
