@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime.h"
+#include "text_encoding.h"
 
 namespace fs = std::filesystem;
 
@@ -30,16 +31,6 @@ bool writeAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-namespace {
-
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
 
 // Where a write of the file goes: through symbolic links to the file they point at,
 // whether or not that file exists yet, so that a player's link stays a link.
@@ -88,8 +79,8 @@ pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
     if (!entry.starts_with('.') || !entry.ends_with(TempSuffix)) return 0;
     entry.remove_prefix(1);
     entry.remove_suffix(TempSuffix.size());
-    if (entry.size() <= fileName.size() + 1 || !equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) ||
-        entry[fileName.size()] != '.')
+    if (entry.size() <= fileName.size() + 1 ||
+        !text::equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) || entry[fileName.size()] != '.')
         return 0;
     entry.remove_prefix(fileName.size() + 1);
     const auto dash = entry.find('-');
