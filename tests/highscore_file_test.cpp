@@ -934,6 +934,11 @@ TEST(HighScoreFileDamaged, ALineBrokenBetweenFieldsLoadsAsOneLineAndOtherBreaksA
     std::string unquotedName = good;
     unquotedName.replace(unquotedName.find("\"Per\""), 5, "P\r\ner");
     cases.push_back({"inside an unquoted name", unquotedName, true});
+    // The same with the empty field after it lost: 52 fields, each of its place's kind, but
+    // one of them half a name.
+    std::string halfAName = good;
+    halfAName.replace(halfAName.find("\"Per\",\"\""), 8, "P\r\ner");
+    cases.push_back({"inside an unquoted name, an empty field lost", halfAName, true});
     // Between fields, but a field lost below the line end: the rest moved.
     std::string lost = good;
     lost.insert(lost.find("\"IkkeLyd\"") + 10, "\r\n");

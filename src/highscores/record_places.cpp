@@ -207,7 +207,7 @@ private:
     std::vector<std::vector<Costs>> cost_;
 };
 
-// More than the repair of any record the fuzzer met has needed.
+// Far more rounds than any repair the fuzzer met has needed.
 constexpr int MaxRounds = 8;
 
 std::vector<Looks> looksOf(const std::vector<std::string>& read, const DateReader& dates) {
@@ -225,8 +225,7 @@ PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader&
     PlacedRecord placed = Placer(read, std::move(looks)).cheapest();
     // A repair is saved as it is placed, and must read back so at the next start. Placed
     // again, a record whose columns it left with a gap may find a cheaper way: that way
-    // is taken now, until the record stands as it is placed. Each round strictly lowers
-    // the cost of taking the record as it stands, so few rounds are ever needed.
+    // is taken now, as the next start would take it, until the record stands as placed.
     for (int round = 0; round < MaxRounds; ++round) {
         auto again = looksOf(placed.fields, dates);
         if (standsAsRead(again)) break;
