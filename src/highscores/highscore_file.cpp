@@ -35,11 +35,10 @@ DateReader datesOf(game::Program& program) {
 
 ReadFile readRecord(game::Program& program, const std::filesystem::path& path) {
     auto read = plat::readFields(path, FieldsRead, MaxFileBytes);
-    ReadFile record;
-    record.status = read.status;
-    if (read.status != plat::FieldFile::Status::Read) return record;
-    static_cast<FileRecord&>(record) = recordFromFile(read, datesOf(program), program.services().shortDatePattern(),
-                                                      plat::toDate(program.services().now()));
+    if (read.status != plat::FieldFile::Status::Read) return ReadFile{{}, read.status, {}};
+    const auto today = plat::toDate(program.services().now());
+    ReadFile record{
+        recordFromFile(read, datesOf(program), program.services().shortDatePattern(), today), read.status, {}};
     if (record.damaged) record.bytes = std::move(read.bytes);
     return record;
 }
