@@ -127,7 +127,7 @@ TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEv
         const std::string library = plat::localeShortDatePattern();
         for (const plat::Date today :
              {plat::Date{2026, 12, 12}, plat::Date{2026, 3, 5}, plat::Date{2026, 12, 5}, plat::Date{2026, 12, 31}})
-            for (const auto [listAge, entryAge] : {std::pair{0, 40}, std::pair{1, 40}, std::pair{0, 0}}) {
+            for (const auto& [listAge, entryAge] : {std::pair{0, 40}, std::pair{1, 40}, std::pair{0, 0}}) {
                 const plat::Date listDay = dayAfter(today, -listAge), entered = dayAfter(today, -entryAge);
                 const std::string oldList = plat::formatDate(listDay, library);
                 const std::string oldEntry = plat::formatDate(entered, library);
