@@ -1,8 +1,9 @@
 // libFuzzer target for the merge of a save: three games share one high-score file across
-// midnights, each loading, entering scores and saving in the order the bytes give, mostly
-// under one player's name. The model is one shared list that every save puts the entries
-// its game made since its last save into, by the entry rule; today's list is the latest
-// day's. After every save the file holds every row the model holds.
+// midnights, each loading, entering scores, resetting its lists and saving in the order the
+// bytes give, mostly under one player's name. The model is one shared list that every save
+// puts the entries its game made since its last save into, by the entry rule, after taking
+// out what the game knew when it reset its lists; today's list is the latest day's. After
+// every save the file holds every row the model holds.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,7 @@ struct Game {
     bool running = false;
     Record known, ours;
     std::vector<Entry> sinceSave;
+    bool reset = false;
 };
 
 struct World {
@@ -52,7 +54,7 @@ struct World {
     // The start: the file read (a list without a date takes today's), then the setup
     // dialog's OK clears an earlier day's list and dates it today.
     void load(Game& g) {
-        g = Game{true, file, file, {}};
+        g = Game{true, file, file, {}, false};
         if (g.known[highscores::ListDatePlace].empty()) g.known[highscores::ListDatePlace] = dayText(day);
         g.ours = g.known;
         newDay(g);
@@ -75,17 +77,39 @@ struct World {
             g.sinceSave.push_back({row, list, day});
         }
     }
+    // "Nullstill": both lists emptied, today's list dated today.
+    void reset(Game& g) {
+        ScoreList().putInto(g.ours, List::AllTime);
+        ScoreList().putInto(g.ours, List::Today);
+        g.ours[highscores::ListDatePlace] = dayText(day);
+        g.sinceSave.clear();
+        g.reset = true;
+    }
     void save(Game& g) {
         file = highscores::mergeRecords(g.known, g.ours, file, Dates);
         modelSave(g);
         g.known = g.ours;
         g.sinceSave.clear();
+        g.reset = false;
         if (!holds(file, model, List::AllTime) || !holds(file, model, List::Today)) std::abort();
+    }
+
+    // A reset takes out of the shared lists what the game knew of them: the all-time rows,
+    // and today's where they are of the shared list's day.
+    void forget(const Record& known) {
+        const bool sameDay = Dates(known[highscores::ListDatePlace]) == Dates(model[highscores::ListDatePlace]);
+        for (const List list : {List::AllTime, List::Today}) {
+            if (list == List::Today && !sameDay) continue;
+            ScoreList shared = ScoreList::of(model, list);
+            for (const ListRow& row : ScoreList::of(known, list).without(ScoreList())) shared.remove(row);
+            shared.putInto(model, list);
+        }
     }
 
     // The entries the game made since its last save that still stand in its lists go into
     // the shared list; a later day's list replaces an earlier one.
     void modelSave(const Game& g) {
+        if (g.reset) forget(g.known);
         const auto ourDay = Dates(g.ours[highscores::ListDatePlace]);
         const auto modelDay = Dates(model[highscores::ListDatePlace]);
         if (ourDay && (!modelDay || *ourDay > *modelDay)) {
@@ -113,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2) {
         const std::uint8_t what = data[i], arg = data[i + 1];
         Game& g = w.games[what % 3];
-        switch ((what / 3) % 4) {
+        switch ((what / 3) % 5) {
         case 0: w.load(g); break;
         case 1:
             if (w.day < 14) ++w.day;
@@ -123,6 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 3:
             if (g.running) w.save(g);
+            break;
+        case 4:
+            if (g.running) w.reset(g);
             break;
         }
     }

@@ -249,6 +249,14 @@ const MergeCase MergeCases[] = {
               {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day),
      allTime({{"Per", "150"}, {"Mia", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
               {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day)},
+    // Reset here, then an entry equal to a row this game knew, which other games' entries
+    // have pushed off the file's list since: it is a new entry, and goes in.
+    {"AfterAResetAnEntryEqualToARowTheFileLostGoesIn", allTime({{"Per", "200"}, {"Ola", "90"}}, Day),
+     allTime({{"Ola", "90"}}, Day),
+     allTime({{"Per", "200"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"},
+              {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}}, Day),
+     allTime({{"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"},
+              {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Ola", "90"}}, Day)},
     {"TheSoundSettingIsOursWhenWeChangedIt", {{field::Lyd, "Lyd"}}, {{field::Lyd, "IkkeLyd"}},
      {{field::Lyd, "Lyd"}, {field::navn(1), "Ola"}, {field::sum(1), "5"}},
      {{field::Lyd, "IkkeLyd"}, {field::navn(1), "Ola"}, {field::sum(1), "5"}}},

@@ -5,13 +5,13 @@ namespace highscores {
 
 namespace {
 
-// One list: the entries this game dropped since it knew the file (pushed off, reset, a new
-// day) go out of the file's list, the rows below moving up; the entries it made go in by
-// the entry rule.
+// One list: the entries this game made since it knew the file go in by the entry rule;
+// what it dropped otherwise than by them (a reset) goes out of the file's list, the rows
+// below moving up.
 void mergeList(Record& result, List list, const Record& known, const Record& ours, const Record& onDisk) {
     const ScoreList knownRows = ScoreList::of(known, list), ourRows = ScoreList::of(ours, list);
-    const auto entered = ourRows.without(knownRows);
-    const auto dropped = knownRows.without(ourRows);
+    auto entered = ourRows.without(knownRows);
+    auto dropped = knownRows.without(ourRows);
     if (entered.empty() && dropped.empty()) return;  // the file's list stays as it is
 
     ScoreList rows = ScoreList::of(onDisk, list);
@@ -19,14 +19,21 @@ void mergeList(Record& result, List list, const Record& known, const Record& our
         ourRows.putInto(result, list);
         return;
     }
-    // Where this game's own entries pushed the rows it dropped off its list, they push
-    // rows off the file's list as they go in: the lowest there, which may be another
-    // game's, and never an equal row of another game's above them. Only rows dropped
-    // otherwise (the list reset) are taken out as such.
     ScoreList ownEntriesOnly = knownRows;
     for (const ListRow& row : entered) ownEntriesOnly.enter(row);
-    if (ownEntriesOnly != ourRows)
-        for (const ListRow& row : dropped) rows.remove(row);
+    if (ownEntriesOnly == ourRows) {
+        // This game's own entries pushed the rows it dropped off its list; they push rows
+        // off the file's list as they go in: the lowest there, which may be another
+        // game's, and never an equal row of another game's above them.
+        dropped.clear();
+    } else {
+        // The list was emptied here since (reset): every row it holds is an entry made
+        // since, though equal to one it knew, which the file may no longer hold; every
+        // row it knew goes.
+        entered = ourRows.without(ScoreList());
+        dropped = knownRows.without(ScoreList());
+    }
+    for (const ListRow& row : dropped) rows.remove(row);
     for (const ListRow& row : entered) rows.enter(row);
     rows.putInto(result, list);
 }
