@@ -4,6 +4,7 @@
 // puts the entries its game made since its last save into, by the entry rule, after taking
 // out what the game knew when it reset its lists; today's list is the latest day's. After
 // every save the file holds every row the model holds.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,15 +66,27 @@ struct World {
         if (listDay && !(plat::Date{2026, 12, day} > *listDay)) return;
         ScoreList().putInto(g.ours, List::Today);
         g.ours[highscores::ListDatePlace] = dayText(day);
+        std::erase_if(g.sinceSave, [](const Entry& e) { return e.list == List::Today; });
     }
-    // A turn's close: a new day clears today's list, then the total enters both lists.
+    // A turn's close: a new day clears today's list, then the total enters both lists. A
+    // row it pushes off a full list is the newest of its score: where that is an entry of
+    // this game's since its last save, the entry no longer stands.
     void enter(Game& g, const std::string& name, int score) {
         newDay(g);
         const ListRow allTime{dayText(day), name, std::to_string(score)}, today{"", name, std::to_string(score)};
-        for (const auto& [row, list] : {std::pair{allTime, List::AllTime}, std::pair{today, List::Today}}) {
+        for (const auto& rowAndList : {std::pair{allTime, List::AllTime}, std::pair{today, List::Today}}) {
+            const auto& [row, list] = rowAndList;
+            const List inList = list;
             ScoreList l = ScoreList::of(g.ours, list);
+            const auto before = l.without(ScoreList());
             if (!l.enter(row)) continue;
             l.putInto(g.ours, list);
+            if (before.size() == highscores::ListRows) {
+                const auto pushed = std::find_if(g.sinceSave.rbegin(), g.sinceSave.rend(), [&](const Entry& e) {
+                    return e.list == inList && e.row == before.back();
+                });
+                if (pushed != g.sinceSave.rend()) g.sinceSave.erase(std::next(pushed).base());
+            }
             g.sinceSave.push_back({row, list, day});
         }
     }
@@ -117,11 +130,8 @@ struct World {
             model[highscores::ListDatePlace] = g.ours[highscores::ListDatePlace];
         }
         const bool ourDaysList = ourDay == Dates(model[highscores::ListDatePlace]);
-        std::array<ScoreList, 2> standing{ScoreList::of(g.ours, List::AllTime), ScoreList::of(g.ours, List::Today)};
         for (const Entry& e : g.sinceSave) {
-            const std::size_t k = e.list == List::AllTime ? 0 : 1;
-            if (e.list == List::Today && (!ourDaysList || plat::Date{2026, 12, e.day} != *ourDay)) continue;
-            if (!standing[k].remove(e.row)) continue;
+            if (e.list == List::Today && !ourDaysList) continue;
             ScoreList l = ScoreList::of(model, e.list);
             l.enter(e.row);
             l.putInto(model, e.list);
