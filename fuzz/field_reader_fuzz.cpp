@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/runtime.h"
+#include "platform/field_file.h"
 #include "support/utf8.h"
 
 using testing_support::validUtf8;

@@ -30,11 +30,18 @@ plenta_install_missing() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+    # Without sudo only root can install: say what to run as root, in one line.
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Packages are missing and sudo is not installed; as root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+  fi
   mkdir -p "$PLENTA_LOGS"
   local log="$PLENTA_LOGS/apt-get.log"
   echo "Installing with apt-get (a few minutes; output in build/apt-get.log): ${missing[*]}"
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   # sudo clears the environment: the setting goes through env, so no package stops to ask.
   # The lock timeout lets an install that another apt-get holds up wait its turn.
   if ! { $sudo apt-get update -q && $sudo env DEBIAN_FRONTEND=noninteractive \

@@ -4,12 +4,14 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
 #include "highscores/lists.h"
 #include "support/child_process.h"
 #include "support/highscore_support.h"
+#include "support/run_self.h"
 
 using namespace testing_support;
 
@@ -629,7 +631,9 @@ TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
     EXPECT_TRUE(p.ended());
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_NE(s.messages[0].text.find("Filen med listene er skadet, og det gikk ikke å ta vare på en kopi av den: " +
-                                      (s.dir.path() / "HITLISTE.DAT").string()),
+                                      (s.dir.path() / "HITLISTE.DAT").string() +
+                                      "\nDet finnes allerede en fil med det navnet (" +
+                                      (s.dir.path() / "HITLISTE.DAT.bak").string() + ")"),
               std::string::npos)
         << s.messages[0].text;
     EXPECT_EQ(s.dir.read("HITLISTE.DAT"), damaged);
@@ -664,7 +668,14 @@ TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver)
     const std::string damaged = sampleWith("\"412\"", "\"412\"0");
     for (bool dangling : {false, true}) {
         SCOPED_TRACE(dangling ? "a dangling link" : "another user's backup");
-        TempDir dir;
+        const auto user = ::geteuid() == 0 ? otherUser() : std::nullopt;
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(user) << "root, and no other user to become";
+        }
+        std::string why;
+        const auto folder = user ? folderOf(*user, why) : std::make_unique<TempDir>();
+        if (!folder) GTEST_SKIP() << why;
+        const TempDir& dir = *folder;
         dir.write("HITLISTE.DAT", damaged);
         const fs::path bak = dir.path() / "HITLISTE.DAT.bak";
         if (dangling) {
@@ -674,12 +685,9 @@ TEST(HighScoreFileDamaged, ABackupThePlayerCannotReadOrADanglingOneIsPassedOver)
             // Root's own, or one this user has shut itself out of: either way unreadable.
             ASSERT_EQ(::chmod(bak.c_str(), ::geteuid() == 0 ? 0600 : 0000), 0);
         }
-        if (::geteuid() != 0) {
+        if (!user) {
             EXPECT_EQ(startBesideAnUnusableBackup(dir.path(), damaged), "");
         } else {
-            const auto user = otherUser();
-            ASSERT_TRUE(user) << "root, and no other user to become";
-            ASSERT_EQ(::chown(dir.path().c_str(), user->uid, user->gid), 0);
             ASSERT_EQ(::chown((dir.path() / "HITLISTE.DAT").c_str(), user->uid, user->gid), 0);
             EXPECT_EQ(runInChild([&] { return startBesideAnUnusableBackup(dir.path(), damaged); }, user), "");
         }
@@ -693,11 +701,13 @@ TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can save in another user's folder and give the file back";
     const auto user = otherUser();
     if (!user) GTEST_SKIP() << "no other user to own the folder";
-    TempDir dir;
+    std::string why;
+    const auto folder = folderOf(*user, why);
+    if (!folder) GTEST_SKIP() << why;
+    const TempDir& dir = *folder;
     const fs::path file = dir.path() / "HITLISTE.DAT";
     dir.write("HITLISTE.DAT",
               recordLine({{field::navn(1), "Eva"}, {field::sum(1), "300"}, {field::Datoen, "12.12.2026"}}));
-    ASSERT_EQ(::chown(dir.path().c_str(), user->uid, user->gid), 0);
     ASSERT_EQ(::chown(file.c_str(), user->uid, user->gid), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
 
@@ -729,6 +739,52 @@ TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
     EXPECT_EQ(fields[std::size_t(field::navn(3) - 1)], "Nils");
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, user->uid);
+}
+
+// Root's temporary folder may lie where no other user reaches it (a TMPDIR in root's own
+// home): the tests above find that user a folder elsewhere, and only then. Under each pair
+// of modes, the folder above TMPDIR first, the folder is looked for here, and the tests are
+// run again in this program with that TMPDIR.
+TEST(HighScoreFileOwner, TheTestsAsAnotherUserPassWhereverRootsTemporaryFolderLies) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root becomes another user";
+    const auto user = otherUser();
+    if (!user) GTEST_SKIP() << "no other user to become";
+    const std::string tests =
+        "HighScoreFileDamaged.ABackupThePlayerCannotReadOrADanglingOneIsPassedOver:"
+        "HighScoreFileOwner.ASaveByRootLeavesThePlayersFileThePlayers";
+    const struct {
+        const char* modes;
+        fs::perms above, tmp;
+        bool reached;
+    } cases[] = {{"0755 above 0755", fs::perms(0755), fs::perms(0755), true},
+                 {"0701 above 0755", fs::perms(0701), fs::perms(0755), true},
+                 {"0700 above 0755", fs::perms(0700), fs::perms(0755), false},
+                 {"0755 above 0700", fs::perms(0755), fs::perms(0700), false}};
+    const char* const tmpdir = std::getenv("TMPDIR");
+    const std::string ownTmpdir = tmpdir ? tmpdir : "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modes);
+        // In a folder the user reaches, whatever this run's own TMPDIR is.
+        std::string why;
+        const auto base = folderOf(*user, why);
+        ASSERT_TRUE(base) << why;
+        const fs::path folder = base->path() / "above" / "tmp";
+        fs::create_directories(folder);
+        fs::permissions(folder.parent_path(), c.above);
+        fs::permissions(folder, c.tmp);
+
+        ASSERT_EQ(::setenv("TMPDIR", folder.c_str(), 1), 0);
+        const auto found = folderOf(*user, why);
+        if (tmpdir)
+            ::setenv("TMPDIR", ownTmpdir.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        ASSERT_TRUE(found) << why;
+        EXPECT_EQ(found->path().parent_path() == folder, c.reached) << found->path();
+
+        const ChildRun run = runSelf("TMPDIR=" + folder.string(), tests);
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 2 tests.") != std::string::npos) << run.output;
+    }
 }
 
 // A file the game would not read, put in the list file's place while a game ran, is never

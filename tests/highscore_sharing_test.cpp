@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "highscores/lists.h"
+#include "platform/locks.h"
 #include "support/child_process.h"
 #include "support/highscore_support.h"
 
@@ -238,11 +239,20 @@ TEST(TwoGamesInOneFolder, AnotherGameSavesWhileTheDamageMessageIsOpen) {
 // so each list must end as the best ten of all.
 enum class Lock { Free, OldLockFileALink, OldLockFileUnreadable, HeldForGood };
 
+// Each game's player by its process and its number there. Appended piece by piece: GCC 12
+// sees an overlap that is not there in a literal added to a temporary string.
+std::string playerName(int process, int game) {
+    std::string name = "P";
+    name += std::to_string(process);
+    name += 'G';
+    name += std::to_string(game);
+    return name;
+}
+
 std::string playGames(const fs::path& folder, int process, int processes, int games) {
     for (int k = 0; k < games; ++k) {
         const int score = 100 + (k * processes + process) * 37 % 211;
-        Game game(folder, process % 2 ? texts::Edition::English : texts::Edition::Norwegian,
-                  "P" + std::to_string(process) + "G" + std::to_string(k));
+        Game game(folder, process % 2 ? texts::Edition::English : texts::Edition::Norwegian, playerName(process, k));
         game.start();
         game.finishWith(score);
         if (game.total() != std::to_string(score)) return "the game's total is " + game.total();
@@ -278,8 +288,7 @@ TEST(GamesInProcessesOfTheirOwn, SavingAtOnceLoseNoEntryWhateverBecameOfTheLock)
         std::vector<std::pair<int, std::string>> entries;
         for (int p = 0; p < Processes; ++p)
             for (int k = 0; k < Games; ++k)
-                entries.emplace_back(100 + (k * Processes + p) * 37 % 211,
-                                     "P" + std::to_string(p) + "G" + std::to_string(k));
+                entries.emplace_back(100 + (k * Processes + p) * 37 % 211, playerName(p, k));
         std::sort(entries.rbegin(), entries.rend());
         const auto fields = fieldsOf(folder.read("HITLISTE.DAT"));
         ASSERT_EQ(fields.size(), 52u);

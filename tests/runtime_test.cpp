@@ -13,22 +13,22 @@
 #include <random>
 #include <thread>
 
+#include "platform/errors.h"
+#include "platform/field_file.h"
+#include "platform/file_names.h"
+#include "platform/locks.h"
 #include "platform/picture.h"
 #include "platform/runtime.h"
+#include "platform/safe_write.h"
+#include "platform/services.h"
 #include "support/fake_services.h"
 #include "support/utf8.h"
 
 using namespace plat;
+using testing_support::entriesOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> entriesOf(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Far above any file these tests read.
 constexpr std::size_t AnySize = std::size_t(1) << 20;
@@ -113,6 +113,21 @@ TEST(Dates, TheClockInAPatternWithAndWithoutLeadingZeros) {
     EXPECT_EQ(formatTime(t, "%-H.%M.%S"), "9.05.07");
     EXPECT_EQ(formatTime({2026, 12, 31, 23, 59, 59}, "%-I:%M:%S %p"), "11:59:59 PM");
     EXPECT_EQ(formatDate({2026, 3, 5}, "%-m/%-d/%y"), "3/5/26");
+}
+
+// The halves of the day given take the place of the C library's at both cases of the
+// mark, from midnight to noon and from noon on; a "%" in them is text, and so is a "%p"
+// written as text.
+TEST(Dates, TheClockWritesTheHalvesOfTheDayItIsGiven) {
+    const DayHalves halves{"a. m.", "50% p"};
+    const std::pair<DateTime, const char*> cases[] = {
+        {{2026, 1, 1, 0, 0, 0}, "12:00 a. m. a. m. %p"},
+        {{2026, 1, 1, 11, 59, 59}, "11:59 a. m. a. m. %p"},
+        {{2026, 1, 1, 12, 0, 0}, "12:00 50% p 50% p %p"},
+        {{2026, 1, 1, 23, 59, 59}, "11:59 50% p 50% p %p"},
+    };
+    for (const auto& [t, text] : cases) EXPECT_EQ(formatTime(t, "%-I:%M %p %P %%p", halves), text) << t.hour;
+    EXPECT_EQ(formatTime({2026, 1, 1, 13, 0, 0}, "%-I %p", {}), "1 PM");  // none given: the C library's
 }
 
 // A list written where the C library's own short date was the one in use keeps being

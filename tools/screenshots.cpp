@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     testing_support::FakeServices services;
     services.datePattern = platqt::shortDatePatternOf(QLocale(locale), app::listWindowTextRooms());
     services.clockPattern = platqt::timePatternOf(QLocale(locale), app::listWindowTextRooms());
+    services.dayHalvesOfClock = platqt::dayHalvesOf(QLocale(locale));
     auto date = [&services](int month, int day) { return plat::formatDate({2026, month, day}, services.datePattern); };
     // clang-format off
     services.dir.write("HITLISTE.DAT", record({{1, date(12, 1)}, {11, "Eva"}, {21, "412"},

@@ -42,6 +42,14 @@ void report(const char* what) {
     std::fflush(stdout);
 }
 
+// Qt's offscreen platform says this at every window the game brings to the front, twice a
+// round before the figures; any other message of Qt's is still shown.
+QtMessageHandler qtHandler = nullptr;
+void withoutRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support raise()")) return;
+    qtHandler(type, context, message);
+}
+
 void drawn(QWidget* window, const char* what) {
     window->repaint();
     report(what);
@@ -60,6 +68,7 @@ QWidget* windowOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form
 
 // As the program's own main(), in a folder with a high-score file of today and the sounds.
 int gameWindows(int argc, char** argv, texts::Edition edition) {
+    qtHandler = qInstallMessageHandler(withoutRaiseNotice);
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
     platqt::QtServices services;

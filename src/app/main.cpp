@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/desktop_start.h"
 #include "app/display.h"
+#include "app/font_cache.h"
 #include "app/text_rooms.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "program/program.h"
+#include "texts/message_box_texts.h"
 
 #if defined(PLENTA_EDITION_en)
 constexpr texts::Edition kEdition = texts::Edition::English;
@@ -18,6 +21,9 @@ constexpr texts::Edition kEdition = texts::Edition::Norwegian;
 
 int main(int argc, char** argv) {
     const char* name = kEdition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo";
+    // Said as the player set the display, before the game chooses X for Qt.
+    const std::string noAnswer =
+        app::noAnswerLine(name, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     const app::Display display =
         app::chooseDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     switch (display) {
@@ -31,15 +37,16 @@ int main(int argc, char** argv) {
     case app::Display::AsConfigured: break;
     }
 
+    const app::FontCache fontCache;
+    app::DisplayConnection connection(noAnswer);
     QApplication qapp(argc, argv);
+    connection.connected();
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(game::build::VersionText);
 
     platqt::QtServices services;
-    if (kEdition == texts::Edition::English)
-        services.setButtonTexts("OK", "Yes", "No");
-    else
-        services.setButtonTexts("OK", "Ja", "Nei");
+    const texts::MessageBoxTexts& captions = texts::messageBoxTexts(kEdition);
+    services.setButtonTexts(captions.ok, captions.yes, captions.no);
 
     services.setTextRooms(app::listWindowTextRooms());
 

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "dice/dice_model.h"
-#include "forms/hitliste.h"
 #include "forms/vexlo.h"
 #include "platform/runtime.h"
 #include "program/program.h"
@@ -14,7 +13,7 @@ namespace forms {
 // With no roll in hand the dice are prepared all the same, but nothing rolls and the
 // button is simply enabled again, so the player can still score a row.
 void VexloForm::Command21_Click() {
-    if (game::soundOn(program()) && rollsInHand().text() != "0") game::playFromStart(program().HitListe().MMControl2);
+    if (rollsInHand().text() != "0") game::play(program(), game::Sound::Dice);
 
     if (plat::Val(rollsInHand().text()) > 0)
         for (plat::CommandButton* b : rowButtons()) b->setEnabled(false);

@@ -112,7 +112,7 @@ void VexloForm::IstedenforCommand23() {
     resetRowButtons(*this);
     writeRunningTotal(*this);
 
-    if (game::soundOn(program())) game::playFromStart(program().HitListe().MMControl3);
+    game::play(program(), game::Sound::Pop);
 }
 
 }  // namespace forms

@@ -1,14 +1,18 @@
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
 #include "forms/hitliste.h"
 #include "highscores/lists.h"
 #include "highscores/record.h"
+#include "platform/backups.h"
+#include "platform/errors.h"
+#include "platform/field_file.h"
+#include "platform/file_names.h"
 #include "platform/runtime.h"
+#include "platform/safe_write.h"
 #include "program/dates.h"
 #include "program/program.h"
+#include "texts/file_reason_texts.h"
 #include "texts/hitliste_texts.h"
 
 namespace highscores {
@@ -56,8 +60,9 @@ void keepDamaged(game::Program& program, const std::filesystem::path& path, cons
     try {
         backup = plat::keepBackup(path, record.bytes, &alreadyKept);
     } catch (const plat::RuntimeError& e) {
-        throw plat::RuntimeError(plat::err::PathFileAccess,
-                                 t.damagedNoBackup + path.string() + "\n" + e.what() + t.damagedNoBackupTail);
+        throw plat::RuntimeError(
+            plat::err::PathFileAccess,
+            t.damagedNoBackup + path.string() + "\n" + texts::reasonOf(program.edition(), e) + t.damagedNoBackupTail);
     }
     if (alreadyKept && tell == Tell::WhenNew) return;
     std::string message = t.damagedLead + path.string() + t.damagedBackup + backup.string() + t.damagedTail;
@@ -98,9 +103,7 @@ public:
             using Status = plat::FieldFile::Status;
             if (now.status == Status::TooLarge)
                 throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path_.string());
-            if (now.status != Status::Read)
-                throw plat::RuntimeError(plat::err::PathFileAccess,
-                                         std::strerror(EACCES) + (" (" + path_.string() + ")"));
+            if (now.status != Status::Read) throw plat::unreadableFile(path_);
             if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
             if (const Record* known = knownRecord(h_))
                 fields = mergeRecords(*known, ours_, now.fields, datesOf(program_));
@@ -140,8 +143,7 @@ void readHighScoreFile(forms::HitListeForm& h) {
     if (std::filesystem::exists(path, ec)) {
         auto record = readRecord(program, path);
         using Status = plat::FieldFile::Status;
-        if (record.status == Status::NotReadable)
-            throw plat::RuntimeError(plat::err::PathFileAccess, "Cannot read " + path.string());
+        if (record.status == Status::NotReadable) throw plat::unreadableFile(path);
         if (record.status == Status::TooLarge)
             throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path.string() + t.tooLargeTail);
         if (record.damaged) keepDamaged(program, path, record, Tell::Always);
@@ -175,7 +177,7 @@ bool writeHighScoreFile(forms::HitListeForm& h) {
         plat::replaceShared(path, [&](const std::filesystem::path* found) { return save.merge(found); });
         rememberRecord(h, save.ours());
     } catch (const plat::RuntimeError& e) {
-        failure = e.what();
+        failure = texts::reasonOf(program.edition(), e);
     }
     for (const auto& message : save.toTell) program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
     if (!failure) return true;

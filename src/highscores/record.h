@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/hitliste.h"
+#include "platform/field_file.h"
 #include "platform/runtime.h"
 
 namespace highscores {

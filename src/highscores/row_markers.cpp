@@ -9,9 +9,7 @@ namespace forms {
 namespace {
 
 // A new best of a list is greeted whatever its text, even when the row is emptied.
-void applaud(HitListeForm& h) {
-    if (game::soundOn(h.program())) game::playFromStart(h.MMControl1);
-}
+void applaud(HitListeForm& h) { game::play(h.program(), game::Sound::Applause); }
 
 // The row whose score just became the finished sheet's total is the row that total
 // entered: its marker shows, the list's other markers go. Anything else moves nothing.

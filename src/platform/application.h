@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "errors.h"
 #include "form.h"
-#include "runtime.h"
 #include "services.h"
 
 namespace plat {

@@ -1,5 +1,7 @@
 // Backups beside a file that never write over anything, and the temporary files of saves
 // that died.
+#include "backups.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -9,9 +11,8 @@
 #include <csignal>
 #include <string>
 
+#include "errors.h"
 #include "file_ops.h"
-#include "runtime.h"
-#include "safe_write.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +25,9 @@ namespace {
 // Whether a regular file holds these bytes and nothing else. Compared piece by piece, so
 // that a large backup is never held in memory beside the file it copies.
 bool holdsExactly(const fs::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
+    const Fd held(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!held) return false;
+    const int fd = held.get();
     struct stat st {};
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) == bytes.size();
     std::string piece(std::size_t(1) << 20, '\0');
@@ -39,7 +41,6 @@ bool holdsExactly(const fs::path& file, std::string_view bytes) {
         same = bytes.substr(0, std::size_t(r)) == std::string_view(piece.data(), std::size_t(r));
         bytes.remove_prefix(std::min(bytes.size(), std::size_t(r)));
     }
-    ::close(fd);
     return same;
 }
 
@@ -70,31 +71,49 @@ fs::path keepBackup(const fs::path& file, std::string_view bytes, bool* alreadyK
             continue;
         }
         if (fd < 0) failToWrite(backup, openError);
-        int error = 0;
-        if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-        if (::close(fd) != 0 && !error) error = errno;
-        if (error) {
-            ::unlink(backup.c_str());
-            failToWrite(backup, error);
-        }
-        syncFolder(folderOf(backup));
+        Fd written(fd);
+        const Folder folder(folderOf(backup), backup);
+        TempFile unfinished(folder, backup.filename().string());
+        int error = writeAll(fd, bytes);
+        if (!error && ::fsync(fd) != 0) error = errno;
+        if (const int closed = written.close(); !error) error = closed;
+        if (error) failToWrite(backup, error);
+        unfinished.release();
+        folder.sync();
         return backup;
     }
     failToWrite(backupName(file, 1), EEXIST);
 }
 
-fs::path moveToBackup(const fs::path& file, const fs::path& from) {
+fs::path moveToBackup(const Folder& folder, const std::string& fileName, const std::string& from) {
+    const fs::path file = folder.file().parent_path() / fileName;
     for (int k = 1; k <= MaxBackups; ++k) {
         const fs::path backup = backupName(file, k);
-        const int error = renameNoReplace(from, backup);
+        const int error = renameNoReplace(folder.fd(), from, backup.filename().string());
         if (error == 0) {
-            syncFolder(folderOf(backup));
+            folder.sync();
             return backup;
         }
         if (error != EEXIST) failToWrite(backup, error);
     }
     failToWrite(backupName(file, 1), EEXIST);
 }
+
+namespace {
+
+// A save that died with the file taken out of the way left it here, whole: it goes back in
+// its place, or where a file has come there since, beside it as a backup.
+void keepTakenOut(const fs::path& target, const std::string& entry) {
+    try {
+        const Folder folder(folderOf(target), target);
+        const std::string name = target.filename().string();
+        if (renameNoReplace(folder.fd(), entry, name) == EEXIST) moveToBackup(folder, name, entry);
+    } catch (const RuntimeError&) {
+        // Left as it is: never removed.
+    }
+}
+
+}  // namespace
 
 void removeStaleTempFiles(const fs::path& file) {
     std::error_code ec;
@@ -106,12 +125,16 @@ void removeStaleTempFiles(const fs::path& file) {
     }
     const std::string name = target.filename().string();
     for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t owner = tempFileOwner(it->path().filename().string(), name);
+        const std::string entry = it->path().filename().string();
+        const pid_t owner = tempFileOwner(entry, name);
         // A game still running may be in the middle of its own save.
-        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
+        if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        if (entry.ends_with(TakenOutSuffix)) {
+            keepTakenOut(target, entry);
+            continue;
         }
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
     }
 }
 

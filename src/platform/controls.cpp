@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "application.h"
+#include "errors.h"
+#include "file_names.h"
 #include "form.h"
-#include "runtime.h"
 
 namespace plat {
 

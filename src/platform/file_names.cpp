@@ -1,6 +1,9 @@
 // Finding a file whose name was written in another case, as the platform the game was made
 // for never told the two apart.
-#include "runtime.h"
+#include "file_names.h"
+
+#include <optional>
+
 #include "text_encoding.h"
 
 namespace fs = std::filesystem;

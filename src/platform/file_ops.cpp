@@ -1,5 +1,6 @@
-// What the safe write and the backups share: errors, whole writes, links followed,
-// temporary names and renames that replace nothing.
+// What the safe write and the backups share: owned descriptors, the folder a save works
+// in, its temporary files, errors, whole writes, links followed and renames that replace
+// nothing.
 #include "file_ops.h"
 
 #include <fcntl.h>
@@ -8,28 +9,61 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <string>
+#include <utility>
 
-#include "runtime.h"
 #include "text_encoding.h"
 
 namespace fs = std::filesystem;
 
 namespace plat::fileops {
 
-[[noreturn]] void failToWrite(const fs::path& file, int error) {
-    throw RuntimeError(err::PathFileAccess, std::string(std::strerror(error)) + " (" + file.string() + ")");
+[[noreturn]] void failToWrite(const fs::path& file, int error) { throw RuntimeError(faultOf(error), error, file); }
+
+[[noreturn]] void failToWrite(const fs::path& file, FileFault fault, int error) {
+    throw RuntimeError(fault, error, file);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+Fd::Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+Fd& Fd::operator=(Fd&& other) noexcept {
+    if (this != &other) {
+        (void)close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+Fd::~Fd() { (void)close(); }
+
+int Fd::close() {
+    if (fd_ < 0) return 0;
+    const int result = ::close(std::exchange(fd_, -1));
+    return result == 0 ? 0 : errno;
+}
+
+Folder::Folder(const fs::path& path, const fs::path& file)
+    : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), file_(file) {
+    if (!fd_) failToWrite(file, errno);
+}
+
+void Folder::sync() const { (void)::fsync(fd_.get()); }
+
+TempFile::TempFile(TempFile&& other) noexcept
+    : folder_(other.folder_), name_(std::exchange(other.name_, std::string())) {}
+
+TempFile::~TempFile() {
+    if (!name_.empty()) (void)::unlinkat(folder_->fd(), name_.c_str(), 0);
+}
+
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         bytes.remove_prefix(std::size_t(n));
     }
-    return true;
+    return 0;
 }
 
 // Where a write of the file goes: through symbolic links to the file they point at,
@@ -48,37 +82,24 @@ fs::path writeTarget(const fs::path& file) {
 
 fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-// The rename is only lasting once the folder that holds the name is on disk as well.
-// The file is already in place when this runs, so a folder that cannot be synced (some
-// file systems refuse) does not make the save a failure.
-void syncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
-constexpr std::string_view TempSuffix = ".tmp";
-
-fs::path tempName(const fs::path& target, int attempt) {
+std::string tempName(const std::string& target, int attempt, std::string_view suffix) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
     // added to a temporary string.
     std::string name = ".";
-    name += target.filename().string();
+    name += target;
     name += '.';
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(attempt);
-    name += TempSuffix;
-    return folderOf(target) / name;
+    name += suffix;
+    return name;
 }
 
-// The process id in a temporary file's name of the given file (any case), or 0 when the
-// name is not one of ours.
 pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
-    if (!entry.starts_with('.') || !entry.ends_with(TempSuffix)) return 0;
+    if (!entry.starts_with('.') || !(entry.ends_with(TempSuffix) || entry.ends_with(TakenOutSuffix))) return 0;
     entry.remove_prefix(1);
     entry.remove_suffix(TempSuffix.size());
+    static_assert(TempSuffix.size() == TakenOutSuffix.size());
     if (entry.size() <= fileName.size() + 1 ||
         !text::equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) || entry[fileName.size()] != '.')
         return 0;
@@ -94,17 +115,17 @@ pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
 
 // Names a file where no file is yet; EEXIST when one is. Where the file system cannot
 // rename without replacing, a hard link does the same.
-int renameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+int renameNoReplace(int folder, const std::string& from, const std::string& to) {
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
+    if (::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+        (void)::unlinkat(folder, from.c_str(), 0);
         return 0;
     }
     if (errno == EEXIST) return EEXIST;
     // Neither (a file system without links): the name is checked, then taken.
-    if (::access(to.c_str(), F_OK) == 0) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (::faccessat(folder, to.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace plat::fileops

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "file_ops.h"
+
 namespace plat {
 
 // An exclusive lock on a folder, shared by every program that saves into it, held until
@@ -15,13 +17,12 @@ class FolderLock {
 public:
     static constexpr std::chrono::milliseconds DefaultWait{150};
     explicit FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait = DefaultWait);
-    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool held() const { return held_; }
 
 private:
-    int fd_ = -1;
+    fileops::Fd fd_;
     bool held_ = false;
 };
 
@@ -33,13 +34,12 @@ private:
 class FileLock {
 public:
     FileLock(const std::filesystem::path& target, std::chrono::milliseconds wait);
-    ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return bool(fd_); }
 
 private:
-    int fd_ = -1;
+    fileops::Fd fd_;
 };
 
 }  // namespace plat

@@ -8,6 +8,9 @@
 #include <charconv>
 #include <ctime>
 
+#include "errors.h"
+#include "services.h"
+
 namespace plat {
 
 namespace {
@@ -177,7 +180,23 @@ std::string formatDate(const Date& d, const std::string& pattern) {
     return formatTm(tm, pattern);
 }
 
-std::string formatTime(const DateTime& t, const std::string& pattern) {
+std::string formatTime(const DateTime& t, const std::string& pattern, const DayHalves& halves) {
+    std::string own = pattern;
+    if (!halves.am.empty() || !halves.pm.empty()) {
+        // The half of the day as text of the pattern, its "%" kept as text.
+        std::string mark;
+        for (const char c : t.hour < 12 ? halves.am : halves.pm) mark += c == '%' ? "%%" : std::string(1, c);
+        own.clear();
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'p' || pattern[i + 1] == 'P')) {
+                own += mark;
+                ++i;
+            } else {
+                own += pattern[i];
+                if (pattern[i] == '%' && i + 1 < pattern.size()) own += pattern[++i];
+            }
+        }
+    }
     std::tm tm{};
     tm.tm_year = t.year - 1900;
     tm.tm_mon = t.month - 1;
@@ -185,7 +204,7 @@ std::string formatTime(const DateTime& t, const std::string& pattern) {
     tm.tm_hour = t.hour;
     tm.tm_min = t.minute;
     tm.tm_sec = t.second;
-    return formatTm(tm, pattern);
+    return formatTm(tm, own);
 }
 
 DateReadings readingsOf(std::string_view text, const std::string& pattern) {

@@ -1,38 +1,19 @@
 #pragma once
-// The runtime library's services the game relies on: number texts, date texts,
-// quoted-field files, run-time errors.
+// The runtime library's services the game relies on: number texts and date texts.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "field_file.h"
-#include "safe_write.h"
-#include "services.h"
 
 namespace plat {
 
-// A run-time error: unless a handler takes it, the dispatcher shows the platform's
-// message for it and ends the program.
-class RuntimeError : public std::runtime_error {
-public:
-    RuntimeError(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
-    int number() const { return number_; }
+struct DateTime;
 
-private:
-    int number_;
+// What a twelve-hour clock writes for the halves of the day ("AM", "PM"), where the
+// C library's locale has other texts or none; both empty: the C library's.
+struct DayHalves {
+    std::string am, pm;
 };
-
-namespace err {
-constexpr int TypeMismatch = 13;
-constexpr int FileNotFound = 53;
-constexpr int InputPastEnd = 62;
-constexpr int PathFileAccess = 75;
-constexpr int InvalidPicture = 481;
-}  // namespace err
 
 // The lenient conversion: the leading number of the text (after blanks), or 0.
 // "", "-", "0 " and "abc" read 0; "+3" reads 3; "12abc" reads 12.
@@ -54,8 +35,8 @@ Date toDate(const DateTime& t);
 // The short-date text of a day in the given strftime pattern ("%-d" and "%-m" write the
 // day and the month without a leading zero).
 std::string formatDate(const Date& d, const std::string& pattern);
-// The time of day in the given strftime pattern.
-std::string formatTime(const DateTime& t, const std::string& pattern);
+// The time of day in the given strftime pattern, its "%p" and "%P" the halves given.
+std::string formatTime(const DateTime& t, const std::string& pattern, const DayHalves& halves = {});
 // The ways a date text reads as a day: in the pattern in use, in the C library's short
 // date of the LC_TIME locale (in which earlier versions of the game wrote their lists),
 // and in the fixed forms ISO yyyy-mm-dd and the POSIX locale's short form. A reading
@@ -80,9 +61,5 @@ std::optional<Date> parseDate(std::string_view text, const std::string& pattern)
 // every locale ("%d. %b %Y" in Norwegian): the game writes its dates in the desktop's
 // pattern and only reads this one.
 std::string localeShortDatePattern();
-
-// Files in the current directory, looked up by name ignoring case: returns the existing
-// entry whose name matches, else dir / name (where a new file will be created).
-std::filesystem::path resolveFile(const std::filesystem::path& dir, const std::string& name);
 
 }  // namespace plat

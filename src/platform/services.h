@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime.h"
+
 namespace plat {
 
 struct DateTime {
@@ -49,6 +51,9 @@ public:
     // strftime pattern of the user's time of day without a time zone, with seconds where
     // they fit, e.g. "%H:%M:%S" or "%-I:%M %p".
     virtual std::string timePattern() = 0;
+    // The texts of the halves of the day that the time pattern's "%p" writes; by default
+    // the C library's.
+    virtual DayHalves dayHalves() { return {}; }
     // A uniform number in [0, 1), never 1.
     virtual double random() = 0;
     virtual void seedRandom(std::uint64_t seed) = 0;

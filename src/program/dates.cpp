@@ -11,7 +11,7 @@ std::string todayText(Program& program) {
 
 std::string timeText(Program& program) {
     auto& services = program.services();
-    return plat::formatTime(services.now(), services.timePattern());
+    return plat::formatTime(services.now(), services.timePattern(), services.dayHalves());
 }
 
 std::optional<plat::Date> dateIn(Program& program, std::string_view text) {

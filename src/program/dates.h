@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "platform/runtime.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "forms/splash.h"
 #include "forms/start.h"
 #include "forms/vexlo.h"
+#include "texts/file_reason_texts.h"
 #include "texts/program_texts.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void Program::run() {
 // the technical detail that helps whoever looks into it.
 std::string Program::runtimeErrorText(const plat::RuntimeError& e) const {
     const auto& t = texts::programTexts(edition_);
-    std::string detail = e.what();
+    std::string detail = texts::reasonOf(edition_, e);
     const char* words = texts::runtimeErrorDescription(edition_, e.number());
     std::string text = t.errorLead;
     text += words ? words : detail;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dice/dice_model.h"
-#include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "platform/file_names.h"
 #include "platform/runtime.h"
 #include "program/program.h"
 #include "program/sound.h"
@@ -210,7 +210,7 @@ void VexloForm::Command20_Click() {
             return;
         }
         scoreBox(20).setText("100");
-        game::playFromStart(program().HitListe().MMControl1);
+        game::playWhateverTheSwitch(program(), game::Sound::Applause);
         showSixAlikeCursor(*this);
     });
 }

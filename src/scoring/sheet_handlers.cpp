@@ -1,4 +1,3 @@
-#include "forms/hitliste.h"
 #include "forms/vexlo.h"
 #include "platform/runtime.h"
 #include "program/program.h"
@@ -25,11 +24,8 @@ void dashForZero(plat::TextBox& box) {
 // Applause when a one-player game earns a hundred, unless the applause is playing. The
 // count is the running game's, not whatever the setup dialog shows meanwhile.
 void applaudHundred(VexloForm& v, const plat::TextBox& box) {
-    if (v.GamePlayerCount != 1) return;
-    bool soundOn = game::soundOn(v.program());
-    if (box.text() != "100" || !soundOn) return;
-    plat::SoundPlayer& applause = v.program().HitListe().MMControl1;
-    if (applause.command() != "Play") game::playFromStart(applause);
+    if (v.GamePlayerCount != 1 || box.text() != "100") return;
+    game::playUnlessPlaying(v.program(), game::Sound::Applause);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/runtime.h"
+#include "platform/errors.h"
 
 namespace texts {
 

@@ -197,3 +197,45 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, ClassicLook, testing::Values(texts::Editi
                          [](const auto& c) { return c.param == texts::Edition::English ? "English" : "Norwegian"; });
 
 }  // namespace
+
+namespace {
+
+// The message icons at their own 32 pixels on a screen of design pixels are pixel art:
+// every pixel one of a few colours, opaque or clear, none blended; each its own picture.
+// At 150 and 200 % they are the smooth drawn shapes, whose edges blend.
+TEST(MessageIcons, ArePixelArtAtDesignPixelsAndSmoothOnAScaledScreen) {
+    qtApplication();
+    platqt::applyClassicLook();
+    std::set<QString> pictures;
+    for (const QStyle::StandardPixmap kind : {QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxInformation,
+                                              QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical}) {
+        const QIcon icon = QApplication::style()->standardIcon(kind);
+        const QImage crisp = icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(crisp.size(), QSize(32, 32));
+        std::set<QRgb> colours;
+        int blended = 0, opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb c = crisp.pixel(x, y);
+                blended += qAlpha(c) != 0 && qAlpha(c) != 255;
+                if (qAlpha(c) == 255) ++opaque, colours.insert(c);
+            }
+        EXPECT_EQ(blended, 0) << kind;
+        EXPECT_LE(colours.size(), 4u) << kind;
+        EXPECT_GT(opaque, 350) << kind;
+        pictures.insert(QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(crisp.constBits()), crisp.sizeInBytes()).toBase64()));
+        for (const qreal ratio : {1.5, 2.0}) {
+            const QImage smooth = icon.pixmap(QSize(32, 32), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+            int edges = 0;
+            for (int y = 0; y < smooth.height(); ++y)
+                for (int x = 0; x < smooth.width(); ++x)
+                    edges += qAlpha(smooth.pixel(x, y)) != 0 && qAlpha(smooth.pixel(x, y)) != 255;
+            EXPECT_EQ(smooth.width(), int(32 * ratio)) << kind;
+            EXPECT_GT(edges, 20) << kind << " at " << ratio;
+        }
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+}
+
+}  // namespace

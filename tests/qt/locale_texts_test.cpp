@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimeZone>
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
@@ -54,6 +56,7 @@ public:
         const QLocale locale(QString::fromLatin1(name));
         datePattern = platqt::shortDatePatternOf(locale, app::listWindowTextRooms());
         clockPattern = platqt::timePatternOf(locale, app::listWindowTextRooms());
+        halves = platqt::dayHalvesOf(locale);
     }
     ~InLocale() {
         time_.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time_);
@@ -62,6 +65,7 @@ public:
     InLocale(const InLocale&) = delete;
     InLocale& operator=(const InLocale&) = delete;
     std::string datePattern, clockPattern;
+    plat::DayHalves halves;
 
 private:
     QByteArray time_, all_;
@@ -98,6 +102,16 @@ TEST(LocalePatterns, QtFormatsBecomeStrftimePatterns) {
         {"HH:mm:ss t", "%H:%M:%S"},  // no time zone, nor the blank before it
         {"HH:mm:ss (t)", "%H:%M:%S"},
         {"ah:mm:ss [zzzz]", "%P%-I:%M:%S"},
+        // A zone or a day period left out takes what joined it with it, at either end or
+        // between two fields; the locale's own text beside it stays.
+        {"HH:mm:ss, t", "%H:%M:%S"},
+        {"h:mm:ss AP, t", "%-I:%M:%S %p"},
+        {"t HH:mm:ss", "%H:%M:%S"},
+        {"t APh:mm:ss", "%p%-I:%M:%S"},
+        {"Bh:mm:ss [t]", "%-H:%M:%S"},
+        {"HH:mm, t, ss", "%H:%M %S"},
+        {"H:mm:ss 'ch'. t", "%-H:%M:%S ch."},
+        {"HH 'h' mm 'min' ss 's' t", "%H h %M min %S s"},
         {"100% d.M.yy", "100%% %-d.%-m.%y"},
         {"dd.MM.yyyy", "%d.%m.%Y"},
         {"d/M/yy", "%-d/%-m/%y"},
@@ -158,9 +172,25 @@ std::vector<std::string> installedLocales() {
     return {names.begin(), names.end()};
 }
 
+// A clock pattern with the half of the day of this hour as its text.
+std::string withHalfOfDay(std::string pattern, const plat::DayHalves& halves, int hour) {
+    if (halves.am.empty()) return pattern;
+    for (std::size_t at = 0; (at = pattern.find('%', at)) != std::string::npos;) {
+        const char field = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        if (field == 'p' || field == 'P') {
+            pattern.replace(at, 2, hour < 12 ? halves.am : halves.pm);
+            at += (hour < 12 ? halves.am : halves.pm).size();
+        } else {
+            at += 2;
+        }
+    }
+    return pattern;
+}
+
 // Every minute of a day and every day of a year in a pattern, in a C library locale, as
 // the game writes them: the widest of the distinct texts.
-int widestDay(const char* pattern, locale_t names, const QFontMetrics& metrics, bool clock) {
+int widestDay(const std::string& pattern, locale_t names, const QFontMetrics& metrics, bool clock,
+              const plat::DayHalves& halves = {}) {
     std::set<std::string> seen;
     int most = 0;
     char text[128];
@@ -174,15 +204,36 @@ int widestDay(const char* pattern, locale_t names, const QFontMetrics& metrics, 
         tm.tm_sec = clock ? i % 60 : 0;
         ::timegm(&tm);  // the month, the day and the weekday of the day of the year
         if (!clock && tm.tm_year != 2026 - 1900) break;
-        const std::size_t n = ::strftime_l(text, sizeof text, pattern, &tm, names);
+        const std::string own = withHalfOfDay(pattern, halves, tm.tm_hour);
+        const std::size_t n = ::strftime_l(text, sizeof text, own.c_str(), &tm, names);
         if (seen.emplace(text, n).second)
             most = std::max(most, metrics.horizontalAdvance(QString::fromUtf8(text, qsizetype(n))));
     }
     return most;
 }
 
+// A time as the locale's own data writes it in this Qt format, its halves of the day as
+// the data gives them, without what the clock leaves out: the time zone with the brackets and commas around it, and a
+// day period that Qt writes as its bare letter. Digits of other scripts as 0 to 9, as the C library writes the clock's
+// numbers.
+std::string ownReading(const QLocale& locale, QString format, QTime time) {
+    // The halves of the day as the locale data writes them, not in Qt's capitals.
+    format.replace(QStringLiteral("AP"), QStringLiteral("Ap"));
+    QString text = locale.toString(QDateTime(QDate(2026, 1, 1), time, QTimeZone::utc()), format);
+    text.remove(QStringLiteral("UTC"));
+    if (format.contains(QLatin1Char('B'))) text.remove(QLatin1Char('B'));
+    text.remove(QStringLiteral("()")).remove(QStringLiteral("[]"));
+    for (QChar& c : text)
+        if (c.isDigit()) c = QChar('0' + c.digitValue());
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text.trimmed().toStdString();
+}
+
 // In every locale installed, with all the minutes of a day and all the days of a year:
-// the form chosen fits its room, and each form before it does not.
+// the form chosen fits its room, and each form before it does not. The clock reads as
+// the locale's own time, tells one in the morning from one in the afternoon, and keeps
+// twelve hours with their halves wherever the locale's short time fits.
 TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
     qtApplication();
     platqt::applyClassicLook();
@@ -191,7 +242,7 @@ TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
     if (locales.size() < 5) GTEST_SKIP() << "only " << locales.size() << " locales installed";
     const platqt::TextRooms rooms = app::listWindowTextRooms();
     const QFontMetrics metrics(platqt::toFont(rooms.font));
-    std::set<std::string> shortened;
+    std::set<std::string> shortened, twentyFourHours;
     for (const std::string& name : locales) {
         const std::string utf8 = name + ".UTF-8";
         locale_t names = ::newlocale(LC_TIME_MASK, utf8.c_str(), locale_t(nullptr));
@@ -203,22 +254,51 @@ TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
         for (std::size_t at = shortYear.find("%Y"); at != std::string::npos; at = shortYear.find("%Y", at))
             shortYear[at + 1] = 'y';
         const std::vector<std::string> dates{ownDate, shortYear, "%Y-%m-%d"};
-        const std::vector<std::string> clocks{
-            platqt::timePatternOf(locale), platqt::strftimePattern(locale.timeFormat(QLocale::ShortFormat)), "%H:%M"};
+        const QString clockFormats[] = {locale.timeFormat(QLocale::LongFormat), locale.timeFormat(QLocale::ShortFormat),
+                                        QStringLiteral("HH:mm")};
+        std::vector<std::string> clocks;
+        for (const QString& format : clockFormats) clocks.push_back(platqt::strftimePattern(format));
         for (const auto& [forms, chosen, room, clock] :
              {std::tuple{dates, in.datePattern, rooms.date, false}, {clocks, in.clockPattern, rooms.clock, true}}) {
-            EXPECT_LE(widestDay(chosen.c_str(), names, metrics, clock), room) << name << " " << chosen;
+            const plat::DayHalves halves = clock ? in.halves : plat::DayHalves{};
+            EXPECT_LE(widestDay(chosen, names, metrics, clock, halves), room) << name << " " << chosen;
             const auto at = std::find(forms.begin(), forms.end(), chosen);
             ASSERT_NE(at, forms.end()) << name << " " << chosen;
             for (auto before = forms.begin(); before != at; ++before)
-                EXPECT_GT(widestDay(before->c_str(), names, metrics, clock), room) << name << " " << *before;
+                EXPECT_GT(widestDay(*before, names, metrics, clock, halves), room) << name << " " << *before;
             if (at != forms.begin()) shortened.insert(name);
         }
         ::freelocale(names);
+
+        auto clockAt = [&in](int hour, int minute, int second) {
+            return plat::formatTime({2026, 1, 1, hour, minute, second}, in.clockPattern, in.halves);
+        };
+        EXPECT_NE(clockAt(1, 17, 5), clockAt(13, 17, 5)) << name << " " << in.clockPattern;
+        const QString& format = clockFormats[std::find(clocks.begin(), clocks.end(), in.clockPattern) - clocks.begin()];
+        for (int hour = 0; hour < 24; ++hour)
+            EXPECT_EQ(clockAt(hour, 2 * hour + 1, 7), ownReading(locale, format, QTime(hour, 2 * hour + 1, 7)))
+                << name << " \"" << format.toStdString() << "\"";
+        const bool twelveHours = !in.halves.am.empty();
+        const bool marked =
+            in.clockPattern.find("%p") != std::string::npos || in.clockPattern.find("%P") != std::string::npos;
+        if (twelveHours && !marked) {
+            twentyFourHours.insert(name);
+            EXPECT_GT(widestDay(clocks[1], names, metrics, true, in.halves), rooms.clock)
+                << name << ": its own short time fits, yet the clock counts twenty-four hours";
+        }
     }
     // The ends of the table: a clock without seconds, a two-digit year; Norwegian kept.
     for (const char* name : {"en_US", "en_GB", "nn_NO"}) EXPECT_TRUE(shortened.count(name)) << name;
     for (const char* name : {"nb_NO", "de_DE", "sv_SE"}) EXPECT_FALSE(shortened.count(name)) << name;
+    // Twelve-hour clocks whose texts of the C library are empty, and one whose short time
+    // fits only with the locale's own texts; "12:59 p. m." is two pixels too wide.
+    for (const char* name : {"ar_SA", "ms_MY", "mi_NZ", "so_SO", "en_US"})
+        EXPECT_FALSE(twentyFourHours.count(name)) << name;
+    EXPECT_TRUE(twentyFourHours.count("es_US"));
+    std::string fallBack;
+    for (const std::string& name : twentyFourHours) fallBack += " " + name;
+    std::printf("Twelve-hour locales whose clock counts twenty-four hours, as nothing else fits:%s\n",
+                fallBack.empty() ? " none" : fallBack.c_str());
 }
 
 TEST(LocalePatterns, TheUsersLocaleIsTakenFromTheEnvironmentAsTheCLibraryTakesIt) {
@@ -303,6 +383,7 @@ protected:
         qtApplication();
         s.datePattern = locale.datePattern;
         s.clockPattern = locale.clockPattern;
+        s.dayHalvesOfClock = locale.halves;
         s.clock = {2026, 12, 28, 22, 58, 58};
         s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), GetParam().date},
                                                 {field::tid(2), "31. desember 2026"},
@@ -338,6 +419,9 @@ TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight
     startGame(p, "Kari");
     forms::HitListeForm& h = p.HitListe();
     p.tick(h.Timer1);
+    // The window's own clock writes the time into its box every second: stopped, so that
+    // what this test writes there stays until the picture is taken.
+    h.Timer1.setEnabled(false);
     p.toolbarClick(p.VEXLO().Toolbar1.button("Liste"));
     EXPECT_EQ(h.Datoen.text(), GetParam().date);
     EXPECT_EQ(h.Klokke.text(), GetParam().clock);
@@ -357,7 +441,8 @@ TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight
     std::vector<std::string> clocks, dates;
     for (int minute = 0; minute < 24 * 60; ++minute)
         for (int second : {0, 59})
-            clocks.push_back(plat::formatTime({2026, 12, 28, minute / 60, minute % 60, second}, locale.clockPattern));
+            clocks.push_back(
+                plat::formatTime({2026, 12, 28, minute / 60, minute % 60, second}, locale.clockPattern, locale.halves));
     for (const int year : {2026, QDate::currentDate().year()})
         for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1))
             dates.push_back(plat::formatDate({d.year(), d.month(), d.day()}, locale.datePattern));

@@ -7,8 +7,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -17,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "platform/qt/scale.h"
 #include "support/highscore_support.h"
@@ -241,6 +248,73 @@ void detailsAreWholeDevicePixels() {
                       groove[1] == std::make_pair(Black, line) && groove[2].first == Face &&
                       groove[3] == std::make_pair(White, line);
     EXPECT_TRUE(even) << "the meter's groove at " << main.ratio << ": " << describe(groove, 5);
+
+    // Its thumb, which points at the ticks: from the top, the button highlight; from the
+    // bottom, the dark shadow over the button shadow; and each row of its slopes meets the
+    // same lines, as wide: the highlight above the point, the shadows below it.
+    {
+        const int left = meter.left(), half = meter.left() + meter.width() / 2;
+        auto many = [&](int y, QRgb colour) {
+            int n = 0;
+            for (int across = left; across <= half; ++across) n += main.at(QPoint(across, y)) == colour;
+            return n > 5;
+        };
+        int top = -1, bottom = -1;
+        for (int y = meter.top(); y <= meter.bottom(); ++y) {
+            if (top < 0 && many(y, White)) top = y;
+            if (many(y, Black)) bottom = y;
+        }
+        ASSERT_TRUE(top >= 0 && bottom > top + 6 * line) << "no thumb in the meter at " << main.ratio;
+        const int column = left + meter.width() / 4;
+        const auto fromTop = runsInward(main, QPoint(column, top - 1), QPoint(0, 1), 3 * line);
+        const auto fromBottom = runsInward(main, QPoint(column, bottom + 1), QPoint(0, -1), 3 * line);
+        EXPECT_TRUE(!fromTop.empty() && fromTop[0] == std::make_pair(White, line))
+            << "the thumb's top at " << main.ratio << ": " << describe(fromTop, 3);
+        EXPECT_TRUE(fromBottom.size() >= 2 && fromBottom[0] == std::make_pair(Black, line) &&
+                    fromBottom[1] == std::make_pair(Grey, line))
+            << "the thumb's bottom at " << main.ratio << ": " << describe(fromBottom, 3);
+        std::ostringstream uneven;
+        for (int y = top + 2 * line; y <= bottom - 2 * line; ++y) {
+            // From the left edge: the highlight, the face, then the slope's lines.
+            const auto runs = runsInward(main, QPoint(left, y), QPoint(1, 0), meter.width());
+            const bool upper = 2 * y < top + bottom;
+            const bool lines =
+                runs.size() >= 4 && runs[0] == std::make_pair(White, line) && runs[1].first == Face &&
+                (upper ? runs[2] == std::make_pair(White, line)
+                       : runs[2] == std::make_pair(Grey, line) && runs[3] == std::make_pair(Black, line));
+            if (!lines) uneven << "\n  row " << y - top << ": " << describe(runs, 4);
+        }
+        EXPECT_TRUE(uneven.str().empty()) << "the thumb's slopes at " << main.ratio << ":" << uneven.str();
+    }
+
+    // A tooltip: a frame of one line around its face.
+    QWidget* window = viewOf(v).window();
+    QToolTip::showText(window->mapToGlobal(QPoint(40, 40)), "Slå av lyden", window);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    ASSERT_NE(tip, nullptr);
+    {
+        const QImage shot = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int middle = shot.height() / 2, centre = shot.width() / 2;
+        for (const auto& [from, step] : {std::pair{QPoint(0, middle), QPoint(1, 0)},
+                                         {QPoint(shot.width() - 1, middle), QPoint(-1, 0)},
+                                         {QPoint(centre, 0), QPoint(0, 1)},
+                                         {QPoint(centre, shot.height() - 1), QPoint(0, -1)}}) {
+            const std::vector<int> border =
+                runLengths(0, 3 * line, [&](int i) { return (shot.pixel(from + i * step) & 0xFFFFFFu) == Black; });
+            EXPECT_TRUE(!border.empty() && border[0] == line && (shot.pixel(from) & 0xFFFFFFu) == Black)
+                << "the tooltip's border at " << main.ratio << " from " << from.x() << "," << from.y();
+        }
+    }
+    QToolTip::hideText();
+
+    // The about window's etched frame: the button shadow and the highlight, a line each.
+    p.toolbarClick(v.Toolbar1.button("Om"));
+    forms::SplashForm& about = p.frmSplash();
+    const Shot aboutShot(about);
+    expectEdges(aboutShot, viewOf(about).widget(about.Frame1), "the about window's etched frame", line,
+                {{{Grey, White}, {Grey, White}, {White, Grey}, {White, Grey}}});
 }
 
 TEST(ScaledDetails, AreWholeDevicePixelsAndEvenAtEveryCommonScale) {
@@ -286,11 +360,42 @@ void aWindowTakesTheFontsOfItsScreen() {
         // Drawn at the screen's pixels: a picture of the button is twice as wide at 200 %.
         EXPECT_EQ(ok->grab().toImage().width(), int(ok->width() * ratio));
     };
+    // A message box opened over the window: on its screen, in that screen's fonts, its
+    // text and its buttons.
+    platqt::QtServices services;
+    auto boxIsOn = [&](QScreen* screen) {
+        window->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), window);
+        QString seen;
+        QStringList families;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            poll.stop();
+            QTextStream(&seen) << box->screen()->name() << " " << box->devicePixelRatioF();
+            for (QWidget* w : box->findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) families << w->font().family();
+            box->defaultButton()->click();
+        });
+        poll.start(5);
+        services.messageBox({"Lagret.", plat::MsgButtons::OK, plat::MsgIcon::Information, 1, "Liste"});
+        const QString family = screen->devicePixelRatio() > 1 ? "Liberation Sans" : "MS Sans Serif";
+        EXPECT_TRUE(seen.startsWith(screen->name() + " " + QString::number(screen->devicePixelRatio())))
+            << seen.toStdString();
+        EXPECT_GE(families.size(), 3) << "the text, the icon and the button";
+        EXPECT_EQ(families.count(family), families.size()) << families.join(", ").toStdString();
+    };
     fontsAre(1);
     for (int screen : {1, 0}) {
         window->windowHandle()->setScreen(screens[screen]);
         QApplication::processEvents();
         fontsAre(screens[screen]->devicePixelRatio());
+        // Where a player would have dragged it.
+        window->move(screens[screen]->geometry().topLeft() + QPoint(40, 40));
+        QApplication::processEvents();
+        boxIsOn(screens[screen]);
     }
 }
 

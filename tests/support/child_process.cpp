@@ -54,6 +54,29 @@ std::optional<User> otherUser() {
     return std::nullopt;
 }
 
+std::unique_ptr<TempDir> folderOf(const User& user, std::string& why) {
+    // Appended piece by piece, as GCC 12 warns of an overlap that is not there in a literal
+    // added to a temporary string.
+    why = "user ";
+    why += std::to_string(user.uid);
+    why += " reaches no folder of its own in";
+    std::error_code ec;
+    for (const std::filesystem::path& root :
+         {std::filesystem::temp_directory_path(ec), std::filesystem::path("/tmp"), std::filesystem::path("/var/tmp")}) {
+        if (root.empty() || !std::filesystem::is_directory(root, ec)) continue;
+        auto folder = std::make_unique<TempDir>(root);
+        // Asked of the user itself, as the folders' modes alone do not tell (an ACL, a
+        // mount that others may not enter).
+        if (::chown(folder->path().c_str(), user.uid, user.gid) == 0 &&
+            runInChild([&] { return ::access(folder->path().c_str(), R_OK | W_OK | X_OK) == 0 ? "" : "no"; }, user)
+                .empty())
+            return folder;
+        why += ' ';
+        why += root.native();
+    }
+    return nullptr;
+}
+
 ChildProcess::ChildProcess(const std::function<std::string()>& body, std::optional<User> as) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;

@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "support/fake_services.h"
 
 namespace testing_support {
 
@@ -20,6 +23,11 @@ struct User {
 // "nobody", or another user than this process's, when one exists that a root process can
 // become; nothing otherwise.
 std::optional<User> otherUser();
+
+// A folder of the test's own that `user` owns and reaches, for a child that becomes that
+// user: in the temporary folder, or where a folder above it shuts others out (a TMPDIR in
+// root's home), in /tmp or /var/tmp. Null, with `why` told, where the user reaches none.
+std::unique_ptr<TempDir> folderOf(const User& user, std::string& why);
 
 class ChildProcess {
 public:

@@ -1,6 +1,7 @@
 #include "support/fake_services.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -22,10 +23,9 @@ std::vector<std::string> RecordingSound::played() const {
     return out;
 }
 
-TempDir::TempDir() {
+TempDir::TempDir(const std::filesystem::path& root) {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("plenta-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    path_ = root / ("plenta-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
@@ -49,6 +49,13 @@ std::string TempDir::read(const std::string& name) const {
 }
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 FakeServices::FakeServices() = default;
 

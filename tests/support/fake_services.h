@@ -36,7 +36,9 @@ private:
 // A directory of its own, removed again at the end of the test.
 class TempDir {
 public:
-    TempDir();
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    // Under another folder than the temporary one.
+    explicit TempDir(const std::filesystem::path& root);
     // No folder at all: for services handed a folder of someone else's, which may be a
     // process that cannot create one (a child that became another user).
     struct None {};
@@ -53,6 +55,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> entriesOf(const std::filesystem::path& folder);
+
 class FakeServices : public plat::Services {
 public:
     FakeServices();
@@ -60,6 +65,7 @@ public:
     plat::DateTime clock{2026, 12, 12, 14, 30, 0};
     std::string datePattern = "%d.%m.%Y";
     std::string clockPattern = "%H:%M:%S";
+    plat::DayHalves dayHalvesOfClock;  // none: the C library's
     // Values Rnd returns, in order; when empty, a fixed sequence follows.
     std::deque<double> randoms;
     std::vector<std::uint64_t> seeds;
@@ -76,6 +82,7 @@ public:
     std::uint64_t highResolutionTicks() override { return ++ticks_; }
     std::string shortDatePattern() override { return datePattern; }
     std::string timePattern() override { return clockPattern; }
+    plat::DayHalves dayHalves() override { return dayHalvesOfClock; }
     double random() override;
     void seedRandom(std::uint64_t seed) override { seeds.push_back(seed); }
     plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/field_file.h"
 #include "platform/runtime.h"
 #include "support/game_fixture.h"
 

@@ -98,6 +98,53 @@ void frame(const DevicePainting& d, const QRect& r, const QColor& colour) {
     p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), colour);
 }
 
+// The etched frame of a group: a line of the button shadow with one of the button
+// highlight inside it at the top and left and outside it at the bottom and right.
+void etched(const DevicePainting& d, const QRect& r, const QPalette& pal) {
+    QPainter* p = d.painter();
+    const int t = d.line();
+    if (r.width() < 4 * t || r.height() < 4 * t) return;
+    frame(d, r.adjusted(0, 0, -t, -t), pal.dark().color());
+    const QColor light = pal.light().color();
+    p->fillRect(QRect(r.left() + t, r.top() + t, r.width() - 3 * t, t), light);
+    p->fillRect(QRect(r.left() + t, r.top() + 2 * t, t, r.height() - 4 * t), light);
+    p->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), light);
+    p->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height() - t), light);
+}
+
+// A slider's thumb that points right, at its ticks, in a rectangle of device pixels: the
+// light edges at the top, the left and the upper slope, the dark ones at the bottom and
+// the lower slope, two lines each as the classic thumb has, each line as wide as the
+// scale holds whole. The slopes fall one pixel a pixel, so that a line along them is as
+// wide as one across the body.
+void thumbPointingRight(const DevicePainting& d, const QRect& r, const QPalette& pal, const QBrush& face) {
+    QPainter* p = d.painter();
+    const int t = d.line();
+    const int half = (r.height() - 1) / 2;
+    const int body = r.right() - half;  // the last column before the point
+    const QColor outer[2] = {pal.light().color(), pal.shadow().color()};
+    const QColor inner[2] = {pal.midlight().color(), pal.dark().color()};
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const int fromTop = y - r.top(), fromBottom = r.bottom() - y;
+        const int end = body + std::min(fromTop, fromBottom);  // the row's last column
+        for (int x = r.left(); x <= end; ++x) {
+            const int upperSlope = body + fromTop - x, lowerSlope = body + fromBottom - x;
+            // The nearest edge, and whether it is a dark one; at a tie the dark one, as
+            // the classic thumb draws its dark edges last.
+            const int light = std::min({fromTop, x - r.left(), x > body - 1 ? upperSlope : fromTop});
+            const int dark = std::min(fromBottom, x > body - 1 ? lowerSlope : fromBottom);
+            const bool isDark = dark <= light;
+            const int depth = std::min(light, dark);
+            if (depth < t)
+                p->fillRect(QRect(x, y, 1, 1), outer[isDark]);
+            else if (depth < 2 * t)
+                p->fillRect(QRect(x, y, 1, 1), inner[isDark]);
+            else
+                p->fillRect(QRect(x, y, 1, 1), face);
+        }
+    }
+}
+
 void winPanel(const DevicePainting& d, const QRect& r, const QPalette& pal, bool sunken, const QBrush* fill) {
     if (sunken)
         shades(d, r, pal.dark().color(), pal.light().color(), pal.shadow().color(), pal.midlight().color(), fill);
@@ -113,6 +160,93 @@ void winButton(const DevicePainting& d, const QRect& r, const QPalette& pal, boo
         shades(d, r, pal.light().color(), pal.shadow().color(), pal.button().color(), pal.dark().color(), inside);
 }
 
+// The marks inside the message icons at one design pixel a screen pixel, drawn pixel by
+// pixel: the question's hook, the information's letter, the warning's bar and point.
+constexpr const char* QuestionMark[14] = {
+    "..xxxxx..", ".xxxxxxx.", "xxx...xxx", "xx.....xx", "......xxx", ".....xxx.", "....xxx..",
+    "...xxx...", "...xx....", "...xx....", ".........", "...xx....", "..xxxx...", "...xx....",
+};
+constexpr const char* InformationMark[15] = {
+    "..xx...", ".xxxx..", "..xx...", ".......", "xxxxx..", "..xxx..", "..xxx..", "..xxx..",
+    "..xxx..", "..xxx..", "..xxx..", "..xxx..", "..xxx..", "xxxxxxx", "xxxxxxx",
+};
+constexpr const char* WarningMark[17] = {
+    ".xxx.", "xxxxx", "xxxxx", "xxxxx", ".xxx.", ".xxx.", ".xxx.", ".xxx.", ".xxx.",
+    "..x..", "..x..", "..x..", ".....", "..x..", ".xxx.", ".xxx.", "..x..",
+};
+
+// A message icon of 32 by 32 screen pixels as pixel art: every pixel one colour of the
+// design, none blended, as the classic desktop's icons are at its own scale. The shapes
+// are found pixel by pixel (a disc, a triangle, a balloon with its tail), their edge is
+// the outline, and the mark is laid over them.
+QImage messagePixels(QStyle::StandardPixmap kind) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), blue = qRgb(0, 0, 255);
+    auto within = [](int x, int y, auto inside) { return x >= 0 && y >= 0 && x < 32 && y < 32 && inside(x, y); };
+    // Fills the shape, its pixels beside one outside it in the outline's colour.
+    auto shape = [&](auto inside, QRgb fill, QRgb outline) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (!inside(x, y)) continue;
+                const bool edge = !within(x - 1, y, inside) || !within(x + 1, y, inside) || !within(x, y - 1, inside) ||
+                                  !within(x, y + 1, inside);
+                image.setPixel(x, y, edge ? outline : fill);
+            }
+    };
+    auto mark = [&](const char* const* rows, int height, QPoint at, QRgb colour) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; rows[y][x]; ++x)
+                if (rows[y][x] == 'x') image.setPixel(at.x() + x, at.y() + y, colour);
+    };
+    // A pixel's middle inside a triangle, on its edges too.
+    auto triangle = [](int x, int y, QPointF a, QPointF b, QPointF c) {
+        const QPointF p(x + 0.5, y + 0.5);
+        auto side = [&p](QPointF from, QPointF to) {
+            return (to.x() - from.x()) * (p.y() - from.y()) - (to.y() - from.y()) * (p.x() - from.x());
+        };
+        const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    // A speech balloon: an ellipse over the upper part, a tail down to the lower left.
+    auto balloon = [&triangle](int x, int y) {
+        const double dx = (x + 0.5 - 16.0) / 15.0, dy = (y + 0.5 - 12.0) / 11.0;
+        return dx * dx + dy * dy <= 1.0 || triangle(x, y, {6.5, 31}, {9, 20}, {17, 21});
+    };
+    switch (kind) {
+    case QStyle::SP_MessageBoxQuestion:
+        shape(balloon, white, black);
+        mark(QuestionMark, 14, QPoint(11, 5), blue);
+        break;
+    case QStyle::SP_MessageBoxInformation:
+        shape(balloon, white, black);
+        mark(InformationMark, 15, QPoint(12, 4), blue);
+        break;
+    case QStyle::SP_MessageBoxWarning:
+        // Its point at the top, its base along the bottom.
+        shape(
+            [&triangle](int x, int y) {
+                return triangle(x, y, {16, 0.5}, {31.5, 30}, {0.5, 30});
+            },
+            qRgb(255, 255, 0), black);
+        mark(WarningMark, 17, QPoint(14, 9), black);
+        break;
+    default:
+        shape(
+            [](int x, int y) {
+                const double dx = x + 0.5 - 16, dy = y + 0.5 - 16;
+                return dx * dx + dy * dy <= 15.5 * 15.5;
+            },
+            qRgb(255, 0, 0), qRgb(128, 0, 0));
+        // A white cross three pixels wide from corner to corner of the disc's middle.
+        for (int y = 9; y <= 22; ++y)
+            for (int x = 9; x <= 22; ++x)
+                if (std::abs(x - y) <= 1 || std::abs(x + y - 31) <= 1) image.setPixel(x, y, white);
+        break;
+    }
+    return image;
+}
+
 // The message boxes' icons, drawn here in the classic manner (a speech balloon for a
 // question and for information, a yellow triangle for a warning, a red disc for an
 // error) at whatever size and scale they are asked for, and the same on every desktop:
@@ -124,6 +258,9 @@ public:
     QString key() const override { return QStringLiteral("plenta-message"); }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        // At their own size on a screen of design pixels: the pixel art; smoothed shapes
+        // at every other size, where pixel art would be blocky or blurred.
+        if (size == QSize(32, 32)) return QPixmap::fromImage(messagePixels(kind_));
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -272,6 +409,20 @@ public:
                 return winPanel(d, r, pal, element == PE_FrameLineEdit || (option->state & State_Sunken), nullptr);
             }
             break;
+        case PE_PanelTipLabel: {
+            // A tooltip: its face inside a frame of one line in its text's colour.
+            const DevicePainting d(painter);
+            const QRect r = d.map(option->rect);
+            painter->fillRect(r, pal.toolTipBase());
+            return frame(d, r, pal.toolTipText().color());
+        }
+        case PE_FrameGroupBox:
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option);
+                f && !(f->features & QStyleOptionFrame::Flat) && f->lineWidth == 1 && f->midLineWidth == 0) {
+                const DevicePainting d(painter);
+                return etched(d, d.map(option->rect), pal);
+            }
+            break;
         case PE_FrameFocusRect:
             if (const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
                 if (!(option->state & State_KeyboardFocusChange) && !proxy()->styleHint(SH_UnderlineShortcut, option))
@@ -294,6 +445,18 @@ public:
         if (slider->subControls & SC_SliderGroove) drawGroove(*slider, painter, widget);
         if ((slider->subControls & SC_SliderTickmarks) && slider->tickPosition != QSlider::NoTicks)
             drawTicks(*slider, painter, widget);
+        // A thumb that points at ticks to its right, on a scaled screen: the Windows style
+        // draws its slopes with lines of design pixels, some two screen pixels wide there.
+        if ((slider->subControls & SC_SliderHandle) && slider->orientation == Qt::Vertical &&
+            slider->tickPosition == QSlider::TicksRight && !atDesignPixels(ratioOf(painter->device()))) {
+            rest.subControls &= ~SC_SliderHandle;
+            const DevicePainting d(painter);
+            const QRect handle = proxy()->subControlRect(CC_Slider, slider, SC_SliderHandle, widget);
+            thumbPointingRight(d, d.map(handle), slider->palette,
+                               slider->state & State_Enabled
+                                   ? slider->palette.button()
+                                   : QBrush(slider->palette.button().color(), Qt::Dense4Pattern));
+        }
         QProxyStyle::drawComplexControl(control, &rest, painter, widget);
     }
 

@@ -1,20 +1,20 @@
 #include "platform/qt/qt_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "platform/qt/classic_look.h"
 #include "platform/qt/convert.h"
-#include "platform/runtime.h"
-
-#include "platform/qt/classic_look.h"
 #include "platform/qt/scale.h"
+#include "platform/runtime.h"
 
 namespace platqt {
 
@@ -28,7 +28,27 @@ std::string strftimePattern(const QString& format) {
             twelveHours = true;
     }
     QString out;
-    auto literal = [&out](QChar c) { out += c == QLatin1Char('%') ? QStringLiteral("%%") : QString(c); };
+    // A field left out (a time zone, a day period Qt does not write) takes the blanks,
+    // commas and brackets that join it to the rest with it: "HH:mm:ss, t" is "%H:%M:%S".
+    auto joins = [](QChar c) { return c.isSpace() || QStringLiteral(",()[]").contains(c); };
+    bool leftOut = false;
+    auto leaveOut = [&] {
+        while (!out.isEmpty() && joins(out.back())) out.chop(1);
+        leftOut = true;
+    };
+    // After a field left out between two others, the two stay apart.
+    auto next = [&] {
+        if (leftOut && !out.isEmpty()) out += QLatin1Char(' ');
+        leftOut = false;
+    };
+    auto literal = [&](QChar c) {
+        next();
+        out += c == QLatin1Char('%') ? QStringLiteral("%%") : QString(c);
+    };
+    auto field = [&](const char* pattern) {
+        next();
+        out += QLatin1String(pattern);
+    };
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
         qsizetype run = 1;
@@ -54,28 +74,45 @@ std::string strftimePattern(const QString& format) {
             }
             ++i;
             continue;
-        case 'd': out += one ? "%-d" : run == 2 ? "%d" : run == 3 ? "%a" : "%A"; break;
-        case 'M': out += one ? "%-m" : run == 2 ? "%m" : run == 3 ? "%b" : "%B"; break;
-        case 'y': out += run == 2 ? "%y" : "%Y"; break;
-        case 'H': out += one ? "%-H" : "%H"; break;
-        case 'h': out += twelveHours ? (one ? "%-I" : "%I") : (one ? "%-H" : "%H"); break;
-        case 'm': out += one ? "%-M" : "%M"; break;
-        case 's': out += one ? "%-S" : "%S"; break;
+        case 'd': field(one ? "%-d" : run == 2 ? "%d" : run == 3 ? "%a" : "%A"); break;
+        case 'M': field(one ? "%-m" : run == 2 ? "%m" : run == 3 ? "%b" : "%B"); break;
+        case 'y': field(run == 2 ? "%y" : "%Y"); break;
+        case 'H': field(one ? "%-H" : "%H"); break;
+        case 'h': field(twelveHours ? (one ? "%-I" : "%I") : (one ? "%-H" : "%H")); break;
+        case 'm': field(one ? "%-M" : "%M"); break;
+        case 's': field(one ? "%-S" : "%S"); break;
         case 'A':
         case 'a':
-            out += c == QLatin1Char('A') ? "%p" : "%P";
+            field(c == QLatin1Char('A') ? "%p" : "%P");
             // "AP" and "ap" are the same as "A" and "a".
             if (one && i + 1 < format.size() && format[i + 1].toLower() == QLatin1Char('p')) ++i;
             break;
+        // A time zone, and the locale data's day periods ("in the evening"), which Qt
+        // writes as the letter itself.
         case 't':
-        case 'z': break;
+        case 'z':
+        case 'B':
+        case 'b': leaveOut(); break;
         default:
+            if (leftOut && joins(c)) break;
             for (qsizetype k = 0; k < run; ++k) literal(c);
         }
         i += run;
     }
-    out.replace(QStringLiteral("()"), QString()).replace(QStringLiteral("[]"), QString());
     return out.simplified().toStdString();
+}
+
+plat::DayHalves dayHalvesOf(const QLocale& locale) {
+    // As the locale data writes them ("p. m.", "pm", "PM"): Qt's formats of that data
+    // mark the half of the day "AP", which Qt itself would put in capitals, wider than
+    // the locale's own and too wide for a clock's box in many locales.
+    bool quoted = false;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c.toLower() == QLatin1Char('a'))
+            return {locale.amText().toStdString(), locale.pmText().toStdString()};
+    }
+    return {};
 }
 
 QLocale timeLocale() {
@@ -122,6 +159,23 @@ std::string withShortYear(std::string pattern) {
     return pattern;
 }
 
+// Gives a message box the dialog font of each screen it comes to.
+class ScreenFonts : public QObject {
+public:
+    explicit ScreenFonts(QWidget* box) : box_(box) { box->installEventFilter(this); }
+    ~ScreenFonts() override { box_->removeEventFilter(this); }
+    ScreenFonts(const ScreenFonts&) = delete;
+    ScreenFonts& operator=(const ScreenFonts&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::ScreenChangeInternal) box_->setFont(dialogFont(ratioOf(box_)));
+        return false;
+    }
+
+private:
+    QWidget* box_;
+};
+
 }  // namespace
 
 int textRoom(int widthTwips, bool sunken) { return px(widthTwips) - (sunken ? 4 : 0) - 5; }
@@ -141,10 +195,11 @@ std::string shortDatePatternOf(const QLocale& locale, const TextRooms& rooms) {
 std::string timePatternOf(const QLocale& locale, const TextRooms& rooms) {
     // Without seconds a twelve-hour clock fits where its long form does not; a clock in
     // words that even so does not fit counts hours and minutes only.
+    const plat::DayHalves halves = dayHalvesOf(locale);
     return firstFitting({strftimePattern(locale.timeFormat(QLocale::LongFormat)),
                          strftimePattern(locale.timeFormat(QLocale::ShortFormat)), "%H:%M"},
-                        rooms.font, rooms.clock, 24, 60, [](const std::string& p, int hour, int minute) {
-                            return plat::formatTime({2026, 1, 1, hour - 1, minute - 1, minute - 1}, p);
+                        rooms.font, rooms.clock, 24, 60, [&halves](const std::string& p, int hour, int minute) {
+                            return plat::formatTime({2026, 1, 1, hour - 1, minute - 1, minute - 1}, p, halves);
                         });
 }
 
@@ -181,6 +236,13 @@ std::string QtServices::timePattern() {
     return timePattern_;
 }
 
+// From the same locale data as the pattern: the C library's texts are empty in some
+// locales that count twelve hours, and another locale's elsewhere.
+plat::DayHalves QtServices::dayHalves() {
+    if (!halves_) halves_ = dayHalvesOf(timeLocale());
+    return *halves_;
+}
+
 double QtServices::random() {
     // The top 53 bits as a fraction: every double in [0, 1) that can come out is below 1.
     return double(generator_() >> 11) * 0x1.0p-53;
@@ -202,7 +264,16 @@ plat::MsgResult QtServices::messageBox(const plat::MessageBoxRequest& request) {
     // The classic icons and button order come with the look, whatever the desktop.
     applyClassicLook();
     QMessageBox box;
+    // It opens on the screen of the window the player is at (without a window of its own
+    // Qt would take the screen under the mouse), in that screen's fonts, and takes those
+    // of any other screen it comes to.
+    if (QWidget* active = QApplication::activeWindow(); active && active->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(active->windowHandle());
+        box.setScreen(active->screen());
+    }
     box.setFont(dialogFont(ratioOf(&box)));
+    ScreenFonts screenFonts(&box);
     box.setWindowModality(Qt::ApplicationModal);
     // Names and other texts of the player's are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 // takes) and let it go before.
 #include <QLocale>
 #include <QString>
+#include <optional>
 #include <random>
 
 #include "platform/controls.h"
@@ -16,9 +17,13 @@ namespace platqt {
 // The locale of the user's dates and times: LC_ALL, else LC_TIME, else LANG, as the C
 // library takes them; the C locale when none names a locale Qt knows.
 QLocale timeLocale();
-// A Qt date or time format as a strftime pattern. Time zones are left out, and so are
-// brackets or blanks left empty by them.
+// A Qt date or time format as a strftime pattern. Time zones and the locale data's day
+// periods (which Qt writes as a bare letter) are left out, with the blanks, commas and
+// brackets that joined them to the rest.
 std::string strftimePattern(const QString& format);
+// The texts of the halves of the day in a locale's own time, as its data writes them;
+// none where its time counts twenty-four hours.
+plat::DayHalves dayHalvesOf(const QLocale& locale);
 // The room, in pixels at 100 %, that the game's dates and clock have in the boxes it
 // writes them into, and the font of those boxes. A room of 0 takes any width.
 struct TextRooms {
@@ -49,6 +54,7 @@ public:
     std::uint64_t highResolutionTicks() override;
     std::string shortDatePattern() override;
     std::string timePattern() override;
+    plat::DayHalves dayHalves() override;
     double random() override;
     void seedRandom(std::uint64_t seed) override;
     plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;
@@ -66,6 +72,7 @@ private:
     QString ok_, yes_, no_;
     TextRooms rooms_;
     std::string datePattern_, timePattern_;
+    std::optional<plat::DayHalves> halves_;
 };
 
 }  // namespace platqt
