@@ -99,7 +99,7 @@ struct World {
         g.reset = true;
     }
     void save(Game& g) {
-        file = highscores::mergeRecords(g.known, g.ours, file, Dates);
+        file = highscores::mergeRecords(g.known, g.ours, file, Dates, g.reset);
         modelSave(g);
         g.known = g.ours;
         g.sinceSave.clear();

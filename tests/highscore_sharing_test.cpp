@@ -168,6 +168,26 @@ TEST(TwoGamesInOneFolder, AResetDeletesWhatItsPlayerSawAndKeepsTheOtherGamesNewS
     }
 }
 
+// Both games reset their lists; the one that saves last has since made the very score the
+// file held before, under the same name on the same day: a new entry, which stays.
+TEST(TwoGamesInOneFolder, AScoreMadeAfterAResetStaysThoughItEqualsOneTheResetTookOut) {
+    TempDir folder;
+    const std::map<int, std::string> kari300{{field::tid(1), "12.12.2026"}, {field::navn(1), "Kari"},
+                                             {field::sum(1), "300"},        {field::dagensNavn(1), "Kari"},
+                                             {field::dagensSum(1), "300"},  {field::Datoen, "12.12.2026"}};
+    folder.write("HITLISTE.DAT", recordLine(kari300));
+    Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+    Game nils(folder.path(), texts::Edition::English, "Nils");
+    kari.start();
+    nils.start();
+    kari.resetLists();
+    nils.resetLists();
+    nils.quit();
+    kari.finishWith(300);
+    kari.quit();
+    EXPECT_EQ(folder.read("HITLISTE.DAT"), recordLine(kari300));
+}
+
 // A game whose score went into the day before's list, still open past midnight, keeps its
 // all-time entry; today's list is the one of the later list date, as the next start would
 // leave it.

@@ -293,6 +293,16 @@ TEST(MergeAcrossMidnight, NoEntryOfTheNewDayIsLostForAnEqualRowOfTheDayBefore) {
     EXPECT_EQ(file, recordOf(today({{"Ola", "100"}, {"Ola", "100"}, {"Ola", "90"}}, Day)));
 }
 
+// This game reset its lists, then its player made the very row it knew again; another
+// game's reset has taken the old one out of the file meanwhile. The records alone cannot
+// tell the new entry from the old row: the reset says it.
+TEST(MergeAfterAReset, AnEntryEqualToARowTheGameKnewGoesIn) {
+    const Record known = recordOf(allTime({{"Mia", "90"}}, today({{"Mia", "90"}}, Day)));
+    const Record onDisk = recordOf(Day);
+    EXPECT_EQ(highscores::mergeRecords(known, known, onDisk, Dates, true), known);
+    EXPECT_EQ(highscores::mergeRecords(known, known, onDisk, Dates, false), onDisk) << "without a reset, nothing new";
+}
+
 // ---- Dates in the form in use ----
 
 // Sets LC_TIME (and clears LC_ALL) for one scope.

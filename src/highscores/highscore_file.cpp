@@ -82,7 +82,9 @@ const Record* knownRecord(forms::HitListeForm& h) {
     const auto& known = knownFile(h.program()).record;
     return known ? &*known : nullptr;
 }
-void rememberRecord(forms::HitListeForm& h, Record record) { knownFile(h.program()).record = std::move(record); }
+void rememberRecord(forms::HitListeForm& h, Record record) {
+    knownFile(h.program()) = KnownFile{std::move(record), false};
+}
 
 // What one save writes: this game's own changes made in the file as it stands, as often as
 // another game saves in between. Messages wait in `toTell` until the folder is free again:
@@ -106,7 +108,7 @@ public:
             if (now.status != Status::Read) throw plat::unreadableFile(path_);
             if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
             if (const Record* known = knownRecord(h_))
-                fields = mergeRecords(*known, ours_, now.fields, datesOf(program_));
+                fields = mergeRecords(*known, ours_, now.fields, datesOf(program_), knownFile(program_).listsReset);
         }
         return plat::fieldsLine(fields);
     }
@@ -122,6 +124,8 @@ private:
 };
 
 }  // namespace
+
+void listsReset(forms::HitListeForm& h) { knownFile(h.program()).listsReset = true; }
 
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
     std::array<plat::TextBox*, 52> boxes{};

@@ -131,8 +131,10 @@ FileRecord recordFromFile(const plat::FieldFile& read, const DateReader& dates, 
 // since then (`known` to `ours`) made in it. Entries this game made go in by the entry
 // rule, entries it dropped (pushed off, reset, a new day) go out, and each list keeps its
 // best ten. Today's list belongs to the later list date; the sound setting is this game's
-// when it changed it, else the file's.
-Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates);
+// when it changed it, else the file's. After a reset (`reset`) every row of this game's is
+// an entry made since, and every row it knew goes.
+Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates,
+                    bool reset = false);
 
 // Every date of the record that reads as a day, written in the pattern in use, so that a
 // list shows one form and the next save stores it. A text that both the pattern in use and

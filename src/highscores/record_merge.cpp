@@ -8,20 +8,18 @@ namespace {
 // One list: the entries this game made since it knew the file go in by the entry rule;
 // what it dropped otherwise than by them (a reset) goes out of the file's list, the rows
 // below moving up.
-void mergeList(Record& result, List list, const Record& known, const Record& ours, const Record& onDisk) {
+void mergeList(Record& result, List list, const Record& known, const Record& ours, const Record& onDisk, bool reset) {
     const ScoreList knownRows = ScoreList::of(known, list), ourRows = ScoreList::of(ours, list);
-    auto entered = ourRows.without(knownRows);
-    auto dropped = knownRows.without(ourRows);
-    if (entered.empty() && dropped.empty()) return;  // the file's list stays as it is
-
     ScoreList rows = ScoreList::of(onDisk, list);
     if (rows == knownRows) {  // nobody else changed this list: this game's stands as it is
         ourRows.putInto(result, list);
         return;
     }
+    auto entered = ourRows.without(knownRows);
+    auto dropped = knownRows.without(ourRows);
     ScoreList ownEntriesOnly = knownRows;
     for (const ListRow& row : entered) ownEntriesOnly.enter(row);
-    if (ownEntriesOnly == ourRows) {
+    if (!reset && ownEntriesOnly == ourRows) {
         // This game's own entries pushed the rows it dropped off its list; they push rows
         // off the file's list as they go in: the lowest there, which may be another
         // game's, and never an equal row of another game's above them.
@@ -40,11 +38,12 @@ void mergeList(Record& result, List list, const Record& known, const Record& our
 
 }  // namespace
 
-Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates) {
+Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates,
+                    bool reset) {
     // The file as this game last knew it: nothing to merge.
     if (onDisk == known) return ours;
     Record result = onDisk;
-    mergeList(result, List::AllTime, known, ours, onDisk);
+    mergeList(result, List::AllTime, known, ours, onDisk, reset);
 
     // Today's list belongs to its list date. Where the two games' dates differ, the later
     // day's list is today's and the other is an earlier day's, which a new day clears.
@@ -59,7 +58,7 @@ Record mergeRecords(const Record& known, const Record& ours, const Record& onDis
         // before takes nothing out of the file.
         Record since = known;
         if (dates(known[ListDatePlace]) != ourDay) ScoreList().putInto(since, List::Today);
-        mergeList(result, List::Today, since, ours, onDisk);
+        mergeList(result, List::Today, since, ours, onDisk, reset);
     }
 
     if (ours[SoundPlace] != known[SoundPlace]) result[SoundPlace] = ours[SoundPlace];
