@@ -52,6 +52,8 @@ public:
         services_.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
         program_.click(program_.HitListe().Command2);
     }
+    // "Lukk": the lists saved, the game goes on.
+    void closeLists() { program_.click(program_.HitListe().Command1); }
     void setDay(int day) { services_.clock.day = day; }
     const std::vector<plat::MessageBoxRequest>& messages() const { return services_.messages; }
     InFolder& services() { return services_; }
@@ -186,6 +188,28 @@ TEST(TwoGamesInOneFolder, AScoreMadeAfterAResetStaysThoughItEqualsOneTheResetToo
     kari.finishWith(300);
     kari.quit();
     EXPECT_EQ(folder.read("HITLISTE.DAT"), recordLine(kari300));
+}
+
+// A reset counts until its save: a later save of the same game makes only its changes since.
+// Here another game that started after that save resets what it saw, and a score the first
+// game saved before does not come back.
+TEST(TwoGamesInOneFolder, AResetCountsOnlyUntilItsSave) {
+    TempDir folder;
+    folder.write("HITLISTE.DAT", recordLine(storedLists()));
+    Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+    kari.start();
+    kari.resetLists();
+    kari.finishWith(300);
+    kari.closeLists();
+    Game nils(folder.path(), texts::Edition::English, "Nils");
+    nils.start();
+    nils.resetLists();
+    nils.quit();
+    kari.quit();
+    const auto written = fieldsOf(folder.read("HITLISTE.DAT"));
+    ASSERT_EQ(written.size(), 52u);
+    EXPECT_EQ(written[std::size_t(field::navn(1) - 1)], "");
+    EXPECT_EQ(written[std::size_t(field::dagensNavn(1) - 1)], "");
 }
 
 // A game whose score went into the day before's list, still open past midnight, keeps its
