@@ -550,6 +550,34 @@ TEST(HighScoreFileDamaged, AnEarlierBackupIsNeverWrittenOver) {
     EXPECT_NE(s.messages[0].text.find((s.dir.path() / "HITLISTE.DAT.bak2").string()), std::string::npos);
 }
 
+// What the game saved after a repair is its own file: the next start reads it silently,
+// keeps no copy, and every box holds what it held when it was saved.
+TEST(HighScoreFileDamaged, ARepairedRecordReadsBackSilentlyAsSaved) {
+    const std::string damaged[] = {
+        std::string("2\n["),
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        FakeServices s;
+        s.dir.write("HITLISTE.DAT", bytes);
+        std::vector<std::string> saved;
+        {
+            game::Program p(s, texts::Edition::English);
+            startGame(p, "Per");
+            ASSERT_EQ(s.messages.size(), 1u);
+            p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
+            for (auto* box : highscores::recordBoxes(p.HitListe())) saved.push_back(box->text());
+        }
+        game::Program p(s, texts::Edition::English);
+        startGame(p, "Per");
+        EXPECT_EQ(s.messages.size(), 1u);
+        EXPECT_FALSE(s.dir.exists("HITLISTE.DAT.bak2"));
+        std::vector<std::string> read;
+        for (auto* box : highscores::recordBoxes(p.HitListe())) read.push_back(box->text());
+        EXPECT_EQ(read, saved);
+    }
+}
+
 // A damaged file that was never saved over (the game died first) is met again at the
 // next start: the player is told again, and its copy is kept once.
 TEST(HighScoreFileDamaged, AFileMetAgainKeepsOneCopy) {
@@ -815,6 +843,40 @@ TEST(HighScoreFileDamaged, AFileTheSaveWouldNotReadIsLeftAsItIsAndTold) {
 
 namespace {
 
+// A year in two digits is read in the century that brings it nearest today: on 1 January
+// 2069 yesterday's list, dated "31.12.68", is yesterday's and goes, and today's stays.
+TEST(HighScoreFileDates, ATwoDigitYearIsReadInTheCenturyNearestToday) {
+    struct Case {
+        const char* pattern;
+        plat::Date today;
+        const char* listDate;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"%d.%m.%y", {2069, 1, 1}, "31.12.68", false},   {"%d.%m.%y", {2069, 1, 1}, "01.01.69", true},
+        {"%d.%m.%y", {2068, 12, 31}, "31.12.68", true},  {"%d.%m.%y", {2068, 12, 31}, "30.12.68", false},
+        {"%-m/%-d/%y", {2069, 1, 1}, "12/31/68", false}, {"%-m/%-d/%y", {2069, 1, 1}, "1/1/69", true},
+        {"%d.%m.%y", {2026, 12, 12}, "11.12.26", false}, {"%d.%m.%y", {2026, 12, 12}, "12.12.26", true},
+        {"%d.%m.%y", {2100, 1, 1}, "31.12.99", false},   {"%d.%m.%y", {2100, 1, 1}, "01.01.00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " on " + plat::formatDate(c.today, "%Y-%m-%d") + ", list of " +
+                     c.listDate);
+        FakeServices s;
+        s.datePattern = c.pattern;
+        s.clock = {c.today.year, c.today.month, c.today.day, 14, 30, 0};
+        s.dir.write(
+            "HITLISTE.DAT",
+            recordLine({{field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "300"}, {field::Datoen, c.listDate}}));
+        game::Program p(s, texts::Edition::Norwegian);
+        p.run();
+        p.click(p.Start().Command2);  // "Avbryt": the load and its new-day check only
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_EQ(p.HitListe().DagensNavn1.text(), c.kept ? "Eva" : "");
+        EXPECT_EQ(p.HitListe().Datoen.text(), c.listDate);
+    }
+}
+
 // Lists saved before the game took the desktop's short date hold the C library's own
 // ("31. mars 2026" in Norwegian): each date that reads is shown, and saved, in the form in
 // use, so that a column shows one form; the list date is today's, so today's list stays.
@@ -891,38 +953,58 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
 
 namespace {
 
-// A line end outside quotes inside the record, as an editor that wraps lines leaves it:
-// after or in place of each comma of a good record, or inside a field written without
-// quotes. Each is
-// told once and kept as it was; the fields go back to their places, and the sound setting
-// and the list date stay. A good record followed by more lines loads silently.
-TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
+// A line end outside quotes inside the record, as an editor that wraps lines leaves it.
+// After or in place of a comma of a good record (once, or at every comma) it parts no
+// field: the record loads as its one line does, silently, and nothing is kept beside it.
+// Inside a field written without quotes it adds a field, whose place is a guess; with a
+// field of the wrong kind, or a field lost, the fields may have moved: each of those is
+// told once and kept as it was, and the sound setting and the list date stay.
+TEST(HighScoreFileDamaged, ALineBrokenBetweenFieldsLoadsAsOneLineAndOtherBreaksAreTold) {
     struct Case {
         std::string name, bytes;
-        bool wholeRecord;  // every field read back where it stood
+        bool told;
     };
     std::vector<Case> cases;
     const std::string good = recordLine(FullRecord);
     for (const char* lineEnd : {"\r\n", "\n"}) {
         std::size_t comma = 0;
+        std::string everyComma = good;
         for (int k = 1; k <= 51; ++k) {
             comma = good.find("\",\"", comma) + 1;
             const std::string how = std::to_string(k) + (lineEnd[0] == '\n' ? " (LF)" : "");
             std::string after = good;
             after.insert(comma + 1, lineEnd);
-            cases.push_back({"after comma " + how, after, true});
+            cases.push_back({"after comma " + how, after, false});
             std::string instead = good;
             instead.replace(comma, 1, lineEnd);
-            cases.push_back({"in place of comma " + how, instead, true});
+            cases.push_back({"in place of comma " + how, instead, false});
         }
+        for (std::size_t at = everyComma.find("\",\""); at != std::string::npos; at = everyComma.find("\",\"", at))
+            everyComma.replace(++at, 1, lineEnd);
+        cases.push_back({std::string("at every comma") + (lineEnd[0] == '\n' ? " (LF)" : ""), everyComma, false});
     }
     // A field without quotes, broken in two: one field too many, whose place is a guess.
     std::string unquoted = good;
     unquoted.replace(unquoted.find("\"412\""), 5, "41\r\n2");
-    cases.push_back({"inside an unquoted score", unquoted, false});
+    cases.push_back({"inside an unquoted score", unquoted, true});
     std::string unquotedName = good;
     unquotedName.replace(unquotedName.find("\"Per\""), 5, "P\r\ner");
-    cases.push_back({"inside an unquoted name", unquotedName, false});
+    cases.push_back({"inside an unquoted name", unquotedName, true});
+    // The same with the empty field after it lost: 52 fields, each of its place's kind, but
+    // one of them half a name.
+    std::string halfAName = good;
+    halfAName.replace(halfAName.find("\"Per\",\"\""), 8, "P\r\ner");
+    cases.push_back({"inside an unquoted name, an empty field lost", halfAName, true});
+    // Between fields, but a field lost below the line end: the rest moved.
+    std::string lost = good;
+    lost.insert(lost.find("\"IkkeLyd\"") + 10, "\r\n");
+    lost.erase(lost.find("\"Per\""), 6);
+    cases.push_back({"between fields, with a name lost", lost, true});
+    // Between fields, and a score that is no number.
+    std::string wrongKind = good;
+    wrongKind.insert(wrongKind.find("\"IkkeLyd\"") + 10, "\r\n");
+    wrongKind.replace(wrongKind.find("\"177\""), 5, "\"1e400\"");
+    cases.push_back({"between fields, with a score of the wrong kind", wrongKind, true});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -932,18 +1014,21 @@ TEST(HighScoreFileDamaged, ALineBrokenInsideTheRecordIsToldAndKept) {
         game::Program p(s, texts::Edition::English);
         p.run();
         p.click(p.Start().Command2);  // "Avbryt": the load, and the end
-        ASSERT_EQ(s.messages.size(), 1u);
-        EXPECT_NE(s.messages[0].text.find("The file of the lists is damaged"), std::string::npos);
-        EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), c.bytes);
         auto& h = p.HitListe();
         EXPECT_EQ(h.Lyd.text(), "IkkeLyd");
         EXPECT_EQ(h.Datoen.text(), "11.12.2026");
-        if (c.wholeRecord) {
-            const auto boxes = highscores::recordBoxes(h);
-            for (int n = 1; n <= 52; ++n) {
-                const auto it = FullRecord.find(n);
-                EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullRecord.end() ? "" : it->second) << n;
-            }
+        if (c.told) {
+            ASSERT_EQ(s.messages.size(), 1u);
+            EXPECT_NE(s.messages[0].text.find("The file of the lists is damaged"), std::string::npos);
+            EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), c.bytes);
+            continue;
+        }
+        EXPECT_TRUE(s.messages.empty());
+        EXPECT_FALSE(s.dir.exists("HITLISTE.DAT.bak"));
+        const auto boxes = highscores::recordBoxes(h);
+        for (int n = 1; n <= 52; ++n) {
+            const auto it = FullRecord.find(n);
+            EXPECT_EQ(boxes[std::size_t(n - 1)]->text(), it == FullRecord.end() ? "" : it->second) << n;
         }
     }
 }

@@ -52,6 +52,8 @@ public:
         services_.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
         program_.click(program_.HitListe().Command2);
     }
+    // "Lukk": the lists saved, the game goes on.
+    void closeLists() { program_.click(program_.HitListe().Command1); }
     void setDay(int day) { services_.clock.day = day; }
     const std::vector<plat::MessageBoxRequest>& messages() const { return services_.messages; }
     InFolder& services() { return services_; }
@@ -166,6 +168,48 @@ TEST(TwoGamesInOneFolder, AResetDeletesWhatItsPlayerSawAndKeepsTheOtherGamesNewS
                                                            {field::dagensSum(1), "325"},
                                                            {field::Datoen, "12.12.2026"}}));
     }
+}
+
+// Both games reset their lists; the one that saves last has since made the very score the
+// file held before, under the same name on the same day: a new entry, which stays.
+TEST(TwoGamesInOneFolder, AScoreMadeAfterAResetStaysThoughItEqualsOneTheResetTookOut) {
+    TempDir folder;
+    const std::map<int, std::string> kari300{{field::tid(1), "12.12.2026"}, {field::navn(1), "Kari"},
+                                             {field::sum(1), "300"},        {field::dagensNavn(1), "Kari"},
+                                             {field::dagensSum(1), "300"},  {field::Datoen, "12.12.2026"}};
+    folder.write("HITLISTE.DAT", recordLine(kari300));
+    Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+    Game nils(folder.path(), texts::Edition::English, "Nils");
+    kari.start();
+    nils.start();
+    kari.resetLists();
+    nils.resetLists();
+    nils.quit();
+    kari.finishWith(300);
+    kari.quit();
+    EXPECT_EQ(folder.read("HITLISTE.DAT"), recordLine(kari300));
+}
+
+// A reset counts until its save: a later save of the same game makes only its changes since.
+// Here another game that started after that save resets what it saw, and a score the first
+// game saved before does not come back.
+TEST(TwoGamesInOneFolder, AResetCountsOnlyUntilItsSave) {
+    TempDir folder;
+    folder.write("HITLISTE.DAT", recordLine(storedLists()));
+    Game kari(folder.path(), texts::Edition::Norwegian, "Kari");
+    kari.start();
+    kari.resetLists();
+    kari.finishWith(300);
+    kari.closeLists();
+    Game nils(folder.path(), texts::Edition::English, "Nils");
+    nils.start();
+    nils.resetLists();
+    nils.quit();
+    kari.quit();
+    const auto written = fieldsOf(folder.read("HITLISTE.DAT"));
+    ASSERT_EQ(written.size(), 52u);
+    EXPECT_EQ(written[std::size_t(field::navn(1) - 1)], "");
+    EXPECT_EQ(written[std::size_t(field::dagensNavn(1) - 1)], "");
 }
 
 // A game whose score went into the day before's list, still open past midnight, keeps its

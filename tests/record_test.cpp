@@ -237,6 +237,26 @@ const MergeCase MergeCases[] = {
     {"ANewDayThereKeepsItsList", today({{"Eva", "300"}}, {{field::Datoen, "11.12.2026"}}),
      today({{"Eva", "300"}, {"Per", "100"}}, {{field::Datoen, "11.12.2026"}}), today({{"Ola", "50"}}, Day),
      today({{"Ola", "50"}}, Day)},
+    // This game's last Mia fell off the file's list at its last save, below the other
+    // game's equal row; Per now pushes it off this game's list. In the file Per pushes off
+    // the lowest row there, and the other game's Mia stays.
+    {"OurEntryPushesOffTheFilesLowestRowNotAnEqualOneOfAnothersAbove",
+     allTime({{"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Mia", "100"}}, Day),
+     allTime({{"Per", "150"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day),
+     allTime({{"Mia", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day),
+     allTime({{"Per", "150"}, {"Mia", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"},
+              {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}, {"Eva", "100"}}, Day)},
+    // Reset here, then an entry equal to a row this game knew, which other games' entries
+    // have pushed off the file's list since: it is a new entry, and goes in.
+    {"AfterAResetAnEntryEqualToARowTheFileLostGoesIn", allTime({{"Per", "200"}, {"Ola", "90"}}, Day),
+     allTime({{"Ola", "90"}}, Day),
+     allTime({{"Per", "200"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"},
+              {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}}, Day),
+     allTime({{"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"},
+              {"Mia", "150"}, {"Mia", "150"}, {"Mia", "150"}, {"Ola", "90"}}, Day)},
     {"TheSoundSettingIsOursWhenWeChangedIt", {{field::Lyd, "Lyd"}}, {{field::Lyd, "IkkeLyd"}},
      {{field::Lyd, "Lyd"}, {field::navn(1), "Ola"}, {field::sum(1), "5"}},
      {{field::Lyd, "IkkeLyd"}, {field::navn(1), "Ola"}, {field::sum(1), "5"}}},
@@ -255,6 +275,33 @@ TEST_P(Merging, KeepsEveryEntryOfBothGames) {
 
 INSTANTIATE_TEST_SUITE_P(Record, Merging, ::testing::ValuesIn(MergeCases),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// One player's name, three games that read the file on 11 December and end after
+// midnight, each saving in turn: today's rows carry no date, so an equal row in the
+// earlier day's list must take nothing of the new day's from the file.
+TEST(MergeAcrossMidnight, NoEntryOfTheNewDayIsLostForAnEqualRowOfTheDayBefore) {
+    const Record read = recordOf(today({{"Ola", "100"}}, {{field::Datoen, "11.12.2026"}}));
+    // The first game's new day: its list cleared, one entry equal to yesterday's.
+    const Record first = recordOf(today({{"Ola", "100"}}, Day));
+    // The second game's entry is lower: it dropped yesterday's row at the new day.
+    const Record second = recordOf(today({{"Ola", "90"}}, Day));
+    // The third game's equals yesterday's row, and the first game's.
+    const Record third = recordOf(today({{"Ola", "100"}}, Day));
+    Record file = highscores::mergeRecords(read, first, read, Dates);
+    file = highscores::mergeRecords(read, second, file, Dates);
+    file = highscores::mergeRecords(read, third, file, Dates);
+    EXPECT_EQ(file, recordOf(today({{"Ola", "100"}, {"Ola", "100"}, {"Ola", "90"}}, Day)));
+}
+
+// This game reset its lists, then its player made the very row it knew again; another
+// game's reset has taken the old one out of the file meanwhile. The records alone cannot
+// tell the new entry from the old row: the reset says it.
+TEST(MergeAfterAReset, AnEntryEqualToARowTheGameKnewGoesIn) {
+    const Record known = recordOf(allTime({{"Mia", "90"}}, today({{"Mia", "90"}}, Day)));
+    const Record onDisk = recordOf(Day);
+    EXPECT_EQ(highscores::mergeRecords(known, known, onDisk, Dates, true), known);
+    EXPECT_EQ(highscores::mergeRecords(known, known, onDisk, Dates, false), onDisk) << "without a reset, nothing new";
+}
 
 // ---- Dates in the form in use ----
 

@@ -339,7 +339,9 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
 }
 
 namespace plat {
-void PrintTo(const LineBreak& b, std::ostream* out) { *out << "{" << b.afterFields << ", " << b.afterComma << "}"; }
+void PrintTo(const LineBreak& b, std::ostream* out) {
+    *out << "{" << b.afterFields << ", " << b.afterComma << ", " << b.afterQuotedField << "}";
+}
 }  // namespace plat
 
 // Where the lines end, for telling a record broken over lines from one followed by others,
@@ -353,17 +355,19 @@ TEST(FieldFile, TellsTheLineBreaksAndTheFirstDamagedField) {
         std::size_t firstDamaged;
     };
     const Case cases[] = {
-        {"\"a\",\"b\"\r\n\"c\"\r\n", 3, {{2, false}}, SIZE_MAX},
-        {"\"a\",\"b\"\n\"c\"", 3, {{2, false}}, SIZE_MAX},
+        {"\"a\",\"b\"\r\n\"c\"\r\n", 3, {{2, false, true}}, SIZE_MAX},
+        {"\"a\",\"b\"\n\"c\"", 3, {{2, false, true}}, SIZE_MAX},
+        {"\"a\",\"b\" \n\"c\"", 3, {{2, false, true}}, SIZE_MAX},
+        {"\"a\",b\n\"c\"", 3, {{2, false, false}}, SIZE_MAX},  // a field without quotes may go on below
         // A line that ends right after a comma: the empty field the comma makes is told.
         {"\"a\",\r\n\"c\"", 3, {{2, true}}, SIZE_MAX},
         {"\"a\", \r\n\"c\"", 3, {{2, true}}, SIZE_MAX},
-        {"\"a\",\"\"\r\n\"c\"", 3, {{2, false}}, SIZE_MAX},  // an empty field in quotes is one
-        {"\"a\",\r\n", 2, {}, SIZE_MAX},                     // nothing follows: a file cut short
+        {"\"a\",\"\"\r\n\"c\"", 3, {{2, false, true}}, SIZE_MAX},  // an empty field in quotes is one
+        {"\"a\",\r\n", 2, {}, SIZE_MAX},                           // nothing follows: a file cut short
         {"\"a\",\"b\"", 2, {}, SIZE_MAX},
-        {"\"a\"\r\n\r\n\"b\",\n\"c\"", 5, {{1, false}, {2, false}, {4, true}}, SIZE_MAX},
+        {"\"a\"\r\n\r\n\"b\",\n\"c\"", 5, {{1, false, true}, {2, false, false}, {4, true, false}}, SIZE_MAX},
         {"\"a\",b\",\"c\"\r\n", 3, {}, 1},
-        {"\"a\",\"b\"\r\nx\"y", 3, {{2, false}}, 2},
+        {"\"a\",\"b\"\r\nx\"y", 3, {{2, false, true}}, 2},
         {"\"a\"x,\"b\"0", 2, {}, 0},
     };
     for (const Case& c : cases) {
@@ -373,7 +377,7 @@ TEST(FieldFile, TellsTheLineBreaksAndTheFirstDamagedField) {
         EXPECT_EQ(read.firstDamagedField, c.firstDamaged) << c.bytes;
         EXPECT_EQ(read.damaged, c.firstDamaged != SIZE_MAX) << c.bytes;
     }
-    EXPECT_EQ(parseFields("\"a\"\r\n\"b\"\r\n\"c\"", 2).lineBreaks, (std::vector<LineBreak>{{1, false}}))
+    EXPECT_EQ(parseFields("\"a\"\r\n\"b\"\r\n\"c\"", 2).lineBreaks, (std::vector<LineBreak>{{1, false, true}}))
         << "no line end after the fields needed is looked for";
 }
 

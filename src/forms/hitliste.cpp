@@ -36,27 +36,17 @@ void HitListeForm::wire() {
     DagensSum10.Change = [this] { DagensSum10_Change(); };
 }
 
-std::array<plat::TextBox*, 10> HitListeForm::navn() {
-    return {&Navn1, &Navn2, &Navn3, &Navn4, &Navn5, &Navn6, &Navn7, &Navn8, &Navn9, &Navn10};
+std::array<plat::TextBox*, 10> HitListeForm::column(const BoxColumn& boxes) {
+    std::array<plat::TextBox*, 10> column{};
+    for (std::size_t row = 0; row < boxes.size(); ++row) column[row] = &(this->*boxes[row]);
+    return column;
 }
 
-std::array<plat::TextBox*, 10> HitListeForm::tid() {
-    return {&Tid1, &Tid2, &Tid3, &Tid4, &Tid5, &Tid6, &Tid7, &Tid8, &Tid9, &Tid10};
-}
-
-std::array<plat::TextBox*, 10> HitListeForm::sum() {
-    return {&Sum1, &Sum2, &Sum3, &Sum4, &Sum5, &Sum6, &Sum7, &Sum8, &Sum9, &Sum10};
-}
-
-std::array<plat::TextBox*, 10> HitListeForm::dagensNavn() {
-    return {&DagensNavn1, &DagensNavn2, &DagensNavn3, &DagensNavn4, &DagensNavn5,
-            &DagensNavn6, &DagensNavn7, &DagensNavn8, &DagensNavn9, &DagensNavn10};
-}
-
-std::array<plat::TextBox*, 10> HitListeForm::dagensSum() {
-    return {&DagensSum1, &DagensSum2, &DagensSum3, &DagensSum4, &DagensSum5,
-            &DagensSum6, &DagensSum7, &DagensSum8, &DagensSum9, &DagensSum10};
-}
+std::array<plat::TextBox*, 10> HitListeForm::navn() { return column(NavnBoxes); }
+std::array<plat::TextBox*, 10> HitListeForm::tid() { return column(TidBoxes); }
+std::array<plat::TextBox*, 10> HitListeForm::sum() { return column(SumBoxes); }
+std::array<plat::TextBox*, 10> HitListeForm::dagensNavn() { return column(DagensNavnBoxes); }
+std::array<plat::TextBox*, 10> HitListeForm::dagensSum() { return column(DagensSumBoxes); }
 
 std::array<plat::Label*, 10> HitListeForm::allTimeMarkers() {
     return {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};

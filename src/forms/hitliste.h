@@ -113,6 +113,9 @@ public:
     plat::SoundPlayer MMControl3{*this, "MMControl3"};  // pop
     plat::Timer Timer1{*this, "Timer1"};                // drives the clock
 
+    // A list column's boxes, row 1 first (the columns are below the class).
+    using BoxColumn = std::array<plat::TextBox HitListeForm::*, 10>;
+    std::array<plat::TextBox*, 10> column(const BoxColumn& boxes);
     std::array<plat::TextBox*, 10> navn();
     std::array<plat::TextBox*, 10> tid();
     std::array<plat::TextBox*, 10> sum();
@@ -155,5 +158,25 @@ private:
 
     texts::Edition edition_;
 };
+
+// The list columns' boxes in row order, named once: the window, the entry and the
+// high-score file's record all take them from here.
+inline constexpr HitListeForm::BoxColumn TidBoxes{
+    &HitListeForm::Tid1, &HitListeForm::Tid2, &HitListeForm::Tid3, &HitListeForm::Tid4, &HitListeForm::Tid5,
+    &HitListeForm::Tid6, &HitListeForm::Tid7, &HitListeForm::Tid8, &HitListeForm::Tid9, &HitListeForm::Tid10};
+inline constexpr HitListeForm::BoxColumn NavnBoxes{
+    &HitListeForm::Navn1, &HitListeForm::Navn2, &HitListeForm::Navn3, &HitListeForm::Navn4, &HitListeForm::Navn5,
+    &HitListeForm::Navn6, &HitListeForm::Navn7, &HitListeForm::Navn8, &HitListeForm::Navn9, &HitListeForm::Navn10};
+inline constexpr HitListeForm::BoxColumn SumBoxes{
+    &HitListeForm::Sum1, &HitListeForm::Sum2, &HitListeForm::Sum3, &HitListeForm::Sum4, &HitListeForm::Sum5,
+    &HitListeForm::Sum6, &HitListeForm::Sum7, &HitListeForm::Sum8, &HitListeForm::Sum9, &HitListeForm::Sum10};
+inline constexpr HitListeForm::BoxColumn DagensNavnBoxes{
+    &HitListeForm::DagensNavn1, &HitListeForm::DagensNavn2, &HitListeForm::DagensNavn3, &HitListeForm::DagensNavn4,
+    &HitListeForm::DagensNavn5, &HitListeForm::DagensNavn6, &HitListeForm::DagensNavn7, &HitListeForm::DagensNavn8,
+    &HitListeForm::DagensNavn9, &HitListeForm::DagensNavn10};
+inline constexpr HitListeForm::BoxColumn DagensSumBoxes{
+    &HitListeForm::DagensSum1, &HitListeForm::DagensSum2, &HitListeForm::DagensSum3, &HitListeForm::DagensSum4,
+    &HitListeForm::DagensSum5, &HitListeForm::DagensSum6, &HitListeForm::DagensSum7, &HitListeForm::DagensSum8,
+    &HitListeForm::DagensSum9, &HitListeForm::DagensSum10};
 
 }  // namespace forms

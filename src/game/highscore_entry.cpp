@@ -3,6 +3,7 @@
 
 #include "forms/hitliste.h"
 #include "forms/vexlo.h"
+#include "highscores/score_list.h"
 #include "platform/runtime.h"
 #include "program/dates.h"
 #include "program/program.h"
@@ -20,17 +21,17 @@ void insertAt(const Column& column, std::size_t k, const std::string& text) {
     column[k]->setText(text);
 }
 
-// One list: the total goes to the first row whose score it beats, so an equal score
-// already listed stays above it. The window is shown before anything is written and the
+// One list: the total goes in by the lists' entry rule. The window is shown before anything is written and the
 // score comes last, so the new row's score handler finds the window visible and its text
 // equal to the total: its marker shows.
 void enter(VexloForm& v, const Column& names, const Column* dates, const Column& scores) {
     const std::string& total = v.grandTotal().text();
     if (!plat::IsNumeric(total)) return;
-    const double value = plat::Val(total);
-    std::size_t k = 0;
-    while (k < scores.size() && !(value > plat::Val(scores[k]->text()))) ++k;
-    if (k == scores.size()) return;
+    std::array<std::string, 10> listed;
+    for (std::size_t row = 0; row < scores.size(); ++row) listed[row] = scores[row]->text();
+    const auto at = highscores::ScoreList::entryRow(listed, total);
+    if (!at) return;
+    const std::size_t k = *at;
 
     game::Program& program = v.program();
     program.HitListe().show();

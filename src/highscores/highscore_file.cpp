@@ -28,10 +28,8 @@ constexpr const char* WriteName = "HITLISTE.DAT";
 constexpr std::size_t FieldsRead = 2 * FieldCount;
 
 // The file's record, its fields in the places of their kinds.
-struct FileRecord {
+struct ReadFile : FileRecord {
     plat::FieldFile::Status status = plat::FieldFile::Status::Read;
-    Record fields;
-    bool damaged = false;
     std::string bytes;  // the damaged file as read, for its backup
 };
 
@@ -39,34 +37,13 @@ DateReader datesOf(game::Program& program) {
     return [&program](std::string_view text) { return game::dateIn(program, text); };
 }
 
-// How many of the fields read stand on the first line. A line that ends right after a
-// comma was broken there: the empty field between them belongs to no line's record.
-std::size_t firstLineFields(const plat::FieldFile& read) {
-    if (read.lineBreaks.empty()) return read.fields.size();
-    const plat::LineBreak& end = read.lineBreaks.front();
-    return end.afterFields - (end.afterComma ? 1 : 0);
-}
-
-FileRecord readRecord(game::Program& program, const std::filesystem::path& path) {
+ReadFile readRecord(game::Program& program, const std::filesystem::path& path) {
     auto read = plat::readFields(path, FieldsRead, MaxFileBytes);
-    FileRecord record;
-    record.status = read.status;
-    if (read.status != plat::FieldFile::Status::Read) return record;
-    // A record stands on one line, and whatever follows it there or below is no part of
-    // it. A line that ends before the 52nd field, with more below, broke the record: its
-    // rest is below. A file that simply ends early was cut short.
-    const std::size_t onFirstLine = firstLineFields(read);
-    const bool brokenLine = onFirstLine < FieldCount && onFirstLine < read.fields.size();
-    if (!brokenLine) read.fields.resize(onFirstLine);
-    auto placed = placeByKind(read.fields, datesOf(program));
-    record.fields = std::move(placed.fields);
-    record.damaged = brokenLine || read.firstDamagedField < FieldCount || placed.moved;
+    if (read.status != plat::FieldFile::Status::Read) return ReadFile{{}, read.status, {}};
+    const auto today = plat::toDate(program.services().now());
+    ReadFile record{
+        recordFromFile(read, datesOf(program), program.services().shortDatePattern(), today), read.status, {}};
     if (record.damaged) record.bytes = std::move(read.bytes);
-    // A list date that does not read after damage is the damage, not a changed date
-    // format: the list takes today's date rather than stopping the game at every start
-    // over a file it could mend.
-    if (record.damaged && !game::dateIn(program, record.fields[ListDatePlace])) record.fields[ListDatePlace].clear();
-    inCurrentForm(record.fields, program.services().shortDatePattern(), plat::toDate(program.services().now()));
     return record;
 }
 
@@ -75,7 +52,7 @@ FileRecord readRecord(game::Program& program, const std::filesystem::path& path)
 // `later` is given, once the save is done. A save that meets the damage this game has
 // already told of (and kept) says nothing more. Throws when no copy could be kept.
 enum class Tell { Always, WhenNew };
-void keepDamaged(game::Program& program, const std::filesystem::path& path, const FileRecord& record, Tell tell,
+void keepDamaged(game::Program& program, const std::filesystem::path& path, const ReadFile& record, Tell tell,
                  std::vector<std::string>* later = nullptr) {
     const auto& t = texts::hitListeTexts(program.edition());
     std::filesystem::path backup;
@@ -105,7 +82,9 @@ const Record* knownRecord(forms::HitListeForm& h) {
     const auto& known = knownFile(h.program()).record;
     return known ? &*known : nullptr;
 }
-void rememberRecord(forms::HitListeForm& h, Record record) { knownFile(h.program()).record = std::move(record); }
+void rememberRecord(forms::HitListeForm& h, Record record) {
+    knownFile(h.program()) = KnownFile{std::move(record), false};
+}
 
 // What one save writes: this game's own changes made in the file as it stands, as often as
 // another game saves in between. Messages wait in `toTell` until the folder is free again:
@@ -129,7 +108,7 @@ public:
             if (now.status != Status::Read) throw plat::unreadableFile(path_);
             if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
             if (const Record* known = knownRecord(h_))
-                fields = mergeRecords(*known, ours_, now.fields, datesOf(program_));
+                fields = mergeRecords(*known, ours_, now.fields, datesOf(program_), knownFile(program_).listsReset);
         }
         return plat::fieldsLine(fields);
     }
@@ -145,6 +124,8 @@ private:
 };
 
 }  // namespace
+
+void listsReset(forms::HitListeForm& h) { knownFile(h.program()).listsReset = true; }
 
 std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
     std::array<plat::TextBox*, 52> boxes{};

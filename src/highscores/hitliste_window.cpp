@@ -65,6 +65,7 @@ void HitListeForm::Command2_Click() {
     Datoen.setText(game::todayText(program()));
     for (auto* b : tid()) b->setText("");
     for (auto* marker : todayMarkers()) marker->setVisible(false);
+    highscores::listsReset(*this);
 }
 
 void HitListeForm::Timer1_Timer() { Klokke.setText(game::timeText(program())); }

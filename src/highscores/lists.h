@@ -23,6 +23,9 @@ std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h);
 // changed since into the file as it is then. None before the load.
 struct KnownFile {
     std::optional<std::vector<std::string>> record;
+    // "Nullstill" since: every row the lists hold is an entry made since, though it may
+    // equal a row this game knew, and every row it knew is to go.
+    bool listsReset = false;
 };
 
 // The most a high-score file may hold to be read at all: far above the largest the game can
@@ -30,6 +33,9 @@ struct KnownFile {
 // about 5 MB), so that a file this large is not one of ours and is left alone instead of
 // being read into memory.
 constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;
+
+// "Nullstill" emptied both lists: the next save takes out of the file what this game knew.
+void listsReset(forms::HitListeForm& h);
 
 // The file's read step (inside the window's load) and write step (inside "Lukk").
 void readHighScoreFile(forms::HitListeForm& h);

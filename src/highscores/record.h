@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/hitliste.h"
+#include "platform/field_file.h"
 #include "platform/runtime.h"
 
 namespace highscores {
@@ -20,71 +21,47 @@ enum class Kind { Date, Name, Score, Sound };
 enum class List { AllTime, Today, None };
 enum class Column { Date, Name, Score, Sound, ListDate };
 
+// A place's kind follows from its column.
+constexpr Kind kindOf(Column column) {
+    switch (column) {
+    case Column::Name: return Kind::Name;
+    case Column::Score: return Kind::Score;
+    case Column::Sound: return Kind::Sound;
+    case Column::Date:
+    case Column::ListDate: break;
+    }
+    return Kind::Date;
+}
+
 struct Place {
-    Kind kind;
-    List list;
-    Column column;
-    int row;  // 1 to 10 in a list, 0 elsewhere
-    plat::TextBox forms::HitListeForm::*box;
+    List list = List::None;
+    Column column = Column::Sound;
+    int row = 0;  // 1 to 10 in a list, 0 elsewhere
+    plat::TextBox forms::HitListeForm::*box = nullptr;
+    Kind kind = kindOf(column);
+    constexpr Place() = default;
+    constexpr Place(List l, Column c, int r, plat::TextBox forms::HitListeForm::*b)
+        : list(l), column(c), row(r), box(b), kind(kindOf(c)) {}
 };
 
-using H = forms::HitListeForm;
-// clang-format off
-inline constexpr std::array<Place, 52> Places{{
-    {Kind::Date,  List::AllTime, Column::Date,     1, &H::Tid1},
-    {Kind::Date,  List::AllTime, Column::Date,     2, &H::Tid2},
-    {Kind::Date,  List::AllTime, Column::Date,     3, &H::Tid3},
-    {Kind::Date,  List::AllTime, Column::Date,     4, &H::Tid4},
-    {Kind::Date,  List::AllTime, Column::Date,     5, &H::Tid5},
-    {Kind::Date,  List::AllTime, Column::Date,     6, &H::Tid6},
-    {Kind::Date,  List::AllTime, Column::Date,     7, &H::Tid7},
-    {Kind::Date,  List::AllTime, Column::Date,     8, &H::Tid8},
-    {Kind::Date,  List::AllTime, Column::Date,     9, &H::Tid9},
-    {Kind::Date,  List::AllTime, Column::Date,    10, &H::Tid10},
-    {Kind::Name,  List::AllTime, Column::Name,     1, &H::Navn1},
-    {Kind::Name,  List::AllTime, Column::Name,     2, &H::Navn2},
-    {Kind::Name,  List::AllTime, Column::Name,     3, &H::Navn3},
-    {Kind::Name,  List::AllTime, Column::Name,     4, &H::Navn4},
-    {Kind::Name,  List::AllTime, Column::Name,     5, &H::Navn5},
-    {Kind::Name,  List::AllTime, Column::Name,     6, &H::Navn6},
-    {Kind::Name,  List::AllTime, Column::Name,     7, &H::Navn7},
-    {Kind::Name,  List::AllTime, Column::Name,     8, &H::Navn8},
-    {Kind::Name,  List::AllTime, Column::Name,     9, &H::Navn9},
-    {Kind::Name,  List::AllTime, Column::Name,    10, &H::Navn10},
-    {Kind::Score, List::AllTime, Column::Score,    1, &H::Sum1},
-    {Kind::Score, List::AllTime, Column::Score,    2, &H::Sum2},
-    {Kind::Score, List::AllTime, Column::Score,    3, &H::Sum3},
-    {Kind::Score, List::AllTime, Column::Score,    4, &H::Sum4},
-    {Kind::Score, List::AllTime, Column::Score,    5, &H::Sum5},
-    {Kind::Score, List::AllTime, Column::Score,    6, &H::Sum6},
-    {Kind::Score, List::AllTime, Column::Score,    7, &H::Sum7},
-    {Kind::Score, List::AllTime, Column::Score,    8, &H::Sum8},
-    {Kind::Score, List::AllTime, Column::Score,    9, &H::Sum9},
-    {Kind::Score, List::AllTime, Column::Score,   10, &H::Sum10},
-    {Kind::Sound, List::None,    Column::Sound,    0, &H::Lyd},
-    {Kind::Name,  List::Today,   Column::Name,     1, &H::DagensNavn1},
-    {Kind::Name,  List::Today,   Column::Name,     2, &H::DagensNavn2},
-    {Kind::Name,  List::Today,   Column::Name,     3, &H::DagensNavn3},
-    {Kind::Name,  List::Today,   Column::Name,     4, &H::DagensNavn4},
-    {Kind::Name,  List::Today,   Column::Name,     5, &H::DagensNavn5},
-    {Kind::Name,  List::Today,   Column::Name,     6, &H::DagensNavn6},
-    {Kind::Name,  List::Today,   Column::Name,     7, &H::DagensNavn7},
-    {Kind::Name,  List::Today,   Column::Name,     8, &H::DagensNavn8},
-    {Kind::Name,  List::Today,   Column::Name,     9, &H::DagensNavn9},
-    {Kind::Name,  List::Today,   Column::Name,    10, &H::DagensNavn10},
-    {Kind::Score, List::Today,   Column::Score,    1, &H::DagensSum1},
-    {Kind::Score, List::Today,   Column::Score,    2, &H::DagensSum2},
-    {Kind::Score, List::Today,   Column::Score,    3, &H::DagensSum3},
-    {Kind::Score, List::Today,   Column::Score,    4, &H::DagensSum4},
-    {Kind::Score, List::Today,   Column::Score,    5, &H::DagensSum5},
-    {Kind::Score, List::Today,   Column::Score,    6, &H::DagensSum6},
-    {Kind::Score, List::Today,   Column::Score,    7, &H::DagensSum7},
-    {Kind::Score, List::Today,   Column::Score,    8, &H::DagensSum8},
-    {Kind::Score, List::Today,   Column::Score,    9, &H::DagensSum9},
-    {Kind::Score, List::Today,   Column::Score,   10, &H::DagensSum10},
-    {Kind::Date,  List::None,    Column::ListDate, 0, &H::Datoen},
-}};
-// clang-format on
+// The file's order: the all-time dates, names and scores, the sound setting, today's names
+// and scores, the list date; each list column's rows in the window's order.
+constexpr std::array<Place, 52> layOutPlaces() {
+    std::array<Place, 52> places{};
+    std::size_t i = 0;
+    const auto column = [&](List list, Column c, const forms::HitListeForm::BoxColumn& boxes) {
+        for (std::size_t k = 0; k < boxes.size(); ++k) places[i++] = Place(list, c, int(k) + 1, boxes[k]);
+    };
+    column(List::AllTime, Column::Date, forms::TidBoxes);
+    column(List::AllTime, Column::Name, forms::NavnBoxes);
+    column(List::AllTime, Column::Score, forms::SumBoxes);
+    places[i++] = Place(List::None, Column::Sound, 0, &forms::HitListeForm::Lyd);
+    column(List::Today, Column::Name, forms::DagensNavnBoxes);
+    column(List::Today, Column::Score, forms::DagensSumBoxes);
+    places[i++] = Place(List::None, Column::ListDate, 0, &forms::HitListeForm::Datoen);
+    return places;
+}
+inline constexpr std::array<Place, 52> Places = layOutPlaces();
 inline constexpr std::size_t FieldCount = Places.size();
 inline constexpr int ListRows = 10;
 
@@ -97,9 +74,10 @@ constexpr std::size_t placeOf(List list, Column column, int row = 0) {
 inline constexpr std::size_t SoundPlace = placeOf(List::None, Column::Sound);
 inline constexpr std::size_t ListDatePlace = placeOf(List::None, Column::ListDate);
 
-// A list column's rows stand one after the other, row 1 first.
+// Every place has its box, and a list column's rows stand one after the other, row 1 first.
 constexpr bool columnsInRowOrder() {
     for (std::size_t i = 0; i < Places.size(); ++i) {
+        if (!Places[i].box) return false;
         if (Places[i].list == List::None) continue;
         const bool first = Places[i].row == 1;
         if (!first && !(i > 0 && Places[i - 1].list == Places[i].list && Places[i - 1].column == Places[i].column &&
@@ -137,13 +115,26 @@ struct PlacedRecord {
 // their own place; of equally cheap ways the one that moves fewest fields.
 PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates);
 
+// What the file's fields make: the record, each field in a place of its kind, and whether
+// the file is damaged (a field lost, added, moved or cut short, or the record parted by a
+// line end that may have moved a field), so that it is kept and told of before a save
+// replaces it. The dates are in the form in use.
+struct FileRecord {
+    Record fields;
+    bool damaged = false;
+};
+FileRecord recordFromFile(const plat::FieldFile& read, const DateReader& dates, const std::string& pattern,
+                          plat::Date today);
+
 // What a save writes when the file may have been saved by another game since this one
 // last read or wrote it: the file as it is now (`onDisk`), with this game's own changes
 // since then (`known` to `ours`) made in it. Entries this game made go in by the entry
 // rule, entries it dropped (pushed off, reset, a new day) go out, and each list keeps its
 // best ten. Today's list belongs to the later list date; the sound setting is this game's
-// when it changed it, else the file's.
-Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates);
+// when it changed it, else the file's. After a reset (`reset`) every row of this game's is
+// an entry made since, and every row it knew goes.
+Record mergeRecords(const Record& known, const Record& ours, const Record& onDisk, const DateReader& dates,
+                    bool reset = false);
 
 // Every date of the record that reads as a day, written in the pattern in use, so that a
 // list shows one form and the next save stores it. A text that both the pattern in use and

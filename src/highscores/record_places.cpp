@@ -124,26 +124,61 @@ bool standsAsRead(const std::vector<Looks>& looks) {
     return !anyText || !looks[ListDatePlace].empty;
 }
 
-}  // namespace
+// The cheapest way to place the fields read, found over every way at once.
+class Placer {
+public:
+    Placer(const std::vector<std::string>& read, std::vector<Looks> looks)
+        : read_(read),
+          looks_(std::move(looks)),
+          n_(read.size()),
+          cost_(n_ + 1, std::vector<Costs>(FieldCount + 1, Costs{0, 0})) {
+        for (std::size_t j = 0; j < FieldCount; ++j) cost_[n_][j].fill(Cost(FieldCount - j) * Tail);
+        for (std::size_t i = 0; i < n_; ++i) cost_[i][FieldCount].fill(Surplus);
+        for (std::size_t i = n_; i-- > 0;)
+            for (std::size_t j = FieldCount; j-- > 0;)
+                for (int e = 0; e < 2; ++e) {
+                    const Step s = steps(i, j, e);
+                    cost_[i][j][std::size_t(e)] = std::min({s.place, s.wrong, s.skip, s.drop});
+                }
+    }
 
-PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates) {
-    std::vector<Looks> looks;
-    looks.reserve(read.size());
-    for (const auto& text : read) looks.push_back(look(text, dates));
-
-    PlacedRecord placed;
-    if (standsAsRead(looks)) {
-        placed.fields.assign(read.begin(), read.begin() + FieldCount);
+    // A file cut short keeps its fields where they are; fields left over once every place
+    // is taken are no part of the record.
+    PlacedRecord cheapest() const {
+        PlacedRecord placed;
+        placed.fields.assign(FieldCount, std::string());
+        std::size_t i = 0, j = 0;
+        int e = 0;
+        while (i < n_ && j < FieldCount) {
+            const Step s = steps(i, j, e);
+            const Cost best = cost_[i][j][std::size_t(e)];
+            // Of equally cheap ways, in this order: the field placed, left out at its
+            // place, the place left empty, the field left out.
+            if (s.place == best) {
+                placed.fields[j] = read_[i];
+                placed.moved = placed.moved || i != j;
+                e = columnGoesOn(j) && looks_[i].empty;
+                ++i, ++j;
+                continue;
+            }
+            placed.moved = true;
+            if (s.wrong == best) {
+                e = 0;
+                ++i, ++j;
+            } else if (s.skip == best) {
+                e = columnGoesOn(j);
+                ++j;
+            } else {
+                ++i;
+            }
+        }
         return placed;
     }
 
-    const std::size_t n = read.size(), m = FieldCount;
-    // cost[i][j][e]: the least cost of placing fields i.. into places j.., where e says
+private:
+    // cost_[i][j][e]: the least cost of placing fields i.. into places j.., where e says
     // that the place before j, in the same column, was left empty.
     using Costs = std::array<Cost, 2>;
-    std::vector<std::vector<Costs>> cost(n + 1, std::vector<Costs>(m + 1, Costs{0, 0}));
-    for (std::size_t j = 0; j < m; ++j) cost[n][j].fill(Cost(m - j) * Tail);
-    for (std::size_t i = 0; i < n; ++i) cost[i][m].fill(Surplus);
 
     // The four ways on from (i, j, e), each with its cost; Never where it is no way: the
     // field placed, the field of the wrong kind left out at its place, the place left
@@ -151,52 +186,52 @@ PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader&
     struct Step {
         Cost place, wrong, skip, drop;
     };
-    const auto steps = [&](std::size_t i, std::size_t j, int e) {
-        const Looks& l = looks[i];
+    Step steps(std::size_t i, std::size_t j, int e) const {
+        const Looks& l = looks_[i];
         const Cost moved = i == j ? 0 : Moved;
         Step s{Never, Never, Never, Never};
         const Cost p = placing(l, Places[j].kind);
         const bool goesOn = columnGoesOn(j);
         if (p != Never)
-            s.place = p + moved + (e && !l.empty ? Disorder : 0) + cost[i + 1][j + 1][goesOn && l.empty];
+            s.place = p + moved + (e && !l.empty ? Disorder : 0) + cost_[i + 1][j + 1][goesOn && l.empty];
         else
-            s.wrong = Wrong + moved + cost[i + 1][j + 1][0];
-        s.skip = Gap + Moved + cost[i][j + 1][goesOn];
-        s.drop = drop(l) + Moved + cost[i + 1][j][e];
+            s.wrong = Wrong + moved + cost_[i + 1][j + 1][0];
+        s.skip = Gap + Moved + cost_[i][j + 1][goesOn];
+        s.drop = drop(l) + Moved + cost_[i + 1][j][std::size_t(e)];
         return s;
-    };
-    for (std::size_t i = n; i-- > 0;)
-        for (std::size_t j = m; j-- > 0;)
-            for (int e = 0; e < 2; ++e) {
-                const Step s = steps(i, j, e);
-                cost[i][j][e] = std::min({s.place, s.wrong, s.skip, s.drop});
-            }
+    }
 
-    // A file cut short keeps its fields where they are; fields left over once every place
-    // is taken are no part of the record.
-    placed.fields.assign(m, std::string());
-    std::size_t i = 0, j = 0;
-    int e = 0;
-    while (i < n && j < m) {
-        const Step s = steps(i, j, e);
-        const Cost best = cost[i][j][e];
-        if (s.place == best) {
-            placed.fields[j] = read[i];
-            if (i != j) placed.moved = true;
-            e = columnGoesOn(j) && looks[i].empty;
-            ++i, ++j;
-        } else if (s.wrong == best) {
-            placed.moved = true;
-            e = 0;
-            ++i, ++j;
-        } else if (s.skip == best) {
-            placed.moved = true;
-            e = columnGoesOn(j);
-            ++j;
-        } else {
-            placed.moved = true;
-            ++i;
-        }
+    const std::vector<std::string>& read_;
+    std::vector<Looks> looks_;
+    std::size_t n_;
+    std::vector<std::vector<Costs>> cost_;
+};
+
+// Far more rounds than any repair the fuzzer met has needed.
+constexpr int MaxRounds = 8;
+
+std::vector<Looks> looksOf(const std::vector<std::string>& read, const DateReader& dates) {
+    std::vector<Looks> looks;
+    looks.reserve(read.size());
+    for (const auto& text : read) looks.push_back(look(text, dates));
+    return looks;
+}
+
+}  // namespace
+
+PlacedRecord placeByKind(const std::vector<std::string>& read, const DateReader& dates) {
+    auto looks = looksOf(read, dates);
+    if (standsAsRead(looks)) return PlacedRecord{Record(read.begin(), read.begin() + FieldCount), false};
+    PlacedRecord placed = Placer(read, std::move(looks)).cheapest();
+    // A repair is saved as it is placed, and must read back so at the next start. Placed
+    // again, a record whose columns it left with a gap may find a cheaper way: that way
+    // is taken now, as the next start would take it, until the record stands as placed.
+    for (int round = 0; round < MaxRounds; ++round) {
+        auto again = looksOf(placed.fields, dates);
+        if (standsAsRead(again)) break;
+        PlacedRecord next = Placer(placed.fields, std::move(again)).cheapest();
+        if (!next.moved) break;
+        placed.fields = std::move(next.fields);
     }
     return placed;
 }

@@ -16,10 +16,12 @@ constexpr std::size_t MaxTextChars = 32767;
 
 // Where a line of fields ended with more text after it: after how many of the fields read,
 // and whether right after a comma (blanks aside), so that the last of them is the empty
-// field that comma made.
+// field that comma made, or right after a field's closing quote: a line end at either
+// parts no field in two.
 struct LineBreak {
     std::size_t afterFields = 0;
     bool afterComma = false;
+    bool afterQuotedField = false;
     friend bool operator==(const LineBreak&, const LineBreak&) = default;
 };
 

@@ -60,7 +60,7 @@ public:
             const std::size_t onLine = out_.fields.size();
             skipLineEnd();
             if (atEnd()) break;  // the line end of the last line starts no field
-            out_.lineBreaks.push_back({onLine, onlyAComma});
+            out_.lineBreaks.push_back({onLine, onlyAComma, quoted});
         }
         return std::move(out_);
     }

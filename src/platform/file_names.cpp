@@ -2,23 +2,13 @@
 // for never told the two apart.
 #include "file_names.h"
 
-#include <algorithm>
 #include <optional>
+
+#include "text_encoding.h"
 
 namespace fs = std::filesystem;
 
 namespace plat {
-
-namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
-}  // namespace
 
 fs::path resolveFile(const fs::path& dir, const std::string& name) {
     std::error_code ec;
@@ -28,7 +18,8 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
         if (entry == name) return it->path();
         // Of several names in other cases take the first in byte order, whatever order
         // the directory lists them in.
-        if (equalIgnoringAsciiCase(entry, name) && (!found || entry < found->filename().string())) found = it->path();
+        if (text::equalIgnoringAsciiCase(entry, name) && (!found || entry < found->filename().string()))
+            found = it->path();
     }
     return found ? *found : dir / name;
 }

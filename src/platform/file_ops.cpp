@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "text_encoding.h"
+
 namespace fs = std::filesystem;
 
 namespace plat::fileops {
@@ -64,16 +66,6 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-namespace {
-
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
-
 // Where a write of the file goes: through symbolic links to the file they point at,
 // whether or not that file exists yet, so that a player's link stays a link.
 fs::path writeTarget(const fs::path& file) {
@@ -108,8 +100,8 @@ pid_t tempFileOwner(std::string_view entry, std::string_view fileName) {
     entry.remove_prefix(1);
     entry.remove_suffix(TempSuffix.size());
     static_assert(TempSuffix.size() == TakenOutSuffix.size());
-    if (entry.size() <= fileName.size() + 1 || !equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) ||
-        entry[fileName.size()] != '.')
+    if (entry.size() <= fileName.size() + 1 ||
+        !text::equalIgnoringAsciiCase(entry.substr(0, fileName.size()), fileName) || entry[fileName.size()] != '.')
         return 0;
     entry.remove_prefix(fileName.size() + 1);
     const auto dash = entry.find('-');

@@ -14,6 +14,9 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // those last bytes are dropped rather than read as Windows-1252, which would turn the
 // whole field into other letters.
 std::string_view withoutCutOffLetter(std::string_view s);
+// Whether two names are the same but for the case of their ASCII letters, as the platform
+// the game was made for compared file names.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
 // Cuts UTF-8 text to at most `letters` code points; says whether anything was cut.
 bool cutToLetters(std::string& text, std::size_t letters);
 

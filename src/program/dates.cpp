@@ -15,7 +15,9 @@ std::string timeText(Program& program) {
 }
 
 std::optional<plat::Date> dateIn(Program& program, std::string_view text) {
-    return plat::parseDate(text, program.services().shortDatePattern());
+    const auto day = plat::parseDate(text, program.services().shortDatePattern());
+    if (!day) return day;
+    return nearToday(*day, text, plat::toDate(program.services().now()));
 }
 
 plat::Date readDate(Program& program, std::string_view text) {

@@ -27,6 +27,19 @@ std::string todayText(Program& program);
 // The time of day as the machine's clock text, with seconds.
 std::string timeText(Program& program);
 
+// A day read from a text that holds its year in two digits, put in the century that
+// brings it within fifty years of today, so that on 1 January 2069 "69" is that year
+// and not 1969. A year written in full stands as written.
+inline plat::Date nearToday(plat::Date read, std::string_view text, plat::Date today) {
+    if (text.find(std::to_string(read.year)) != std::string_view::npos) return read;
+    const int lowest = today.year - 50;
+    const int year = lowest + (((read.year - lowest) % 100) + 100) % 100;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    // 29 February stays where it was read when the other century's year has none.
+    if (read.month == 2 && read.day == 29 && !leap) return read;
+    return plat::Date{year, read.month, read.day};
+}
+
 // A short-date text read back as a day; throws UnreadableDate when it is none.
 plat::Date readDate(Program& program, std::string_view text);
 

@@ -115,7 +115,8 @@ TEST(OldDates, EveryDayOfAYearWrittenByTheEarlierVersionReadsAsThatDayInEveryLoc
     EXPECT_GT(checked, int(locales.size()) * 300);
 }
 
-// The whole first start, on days that tell day and month apart and days that do not.
+// The whole first start, on days that tell day and month apart and days that do not: a new
+// player's file, whose only dates may be today's.
 TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEveryLocale) {
     const auto locales = installedUtf8Locales();
     ASSERT_FALSE(locales.empty());
@@ -124,12 +125,15 @@ TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEv
         ::setenv("LC_ALL", name.c_str(), 1);
         const std::string desktop = platqt::shortDatePatternOf(platqt::timeLocale());
         const std::string library = plat::localeShortDatePattern();
-        for (const plat::Date today : {plat::Date{2026, 12, 12}, plat::Date{2026, 3, 5}, plat::Date{2026, 12, 31}})
-            for (const int listAge : {0, 1}) {
-                const plat::Date listDay = dayAfter(today, -listAge), entered = dayAfter(today, -40);
+        for (const plat::Date today :
+             {plat::Date{2026, 12, 12}, plat::Date{2026, 3, 5}, plat::Date{2026, 12, 5}, plat::Date{2026, 12, 31}})
+            for (const auto& [listAge, entryAge] : {std::pair{0, 40}, std::pair{1, 40}, std::pair{0, 0}}) {
+                const plat::Date listDay = dayAfter(today, -listAge), entered = dayAfter(today, -entryAge);
                 const std::string oldList = plat::formatDate(listDay, library);
                 const std::string oldEntry = plat::formatDate(entered, library);
-                if (!oneDay(oldList, listDay, library, desktop)) continue;
+                // A text the desktop's pattern writes for another day too (5 March in es_PA
+                // and es_PR) is still today's list on its own day.
+                if (listAge > 0 && !oneDay(oldList, listDay, library, desktop)) continue;
                 SCOPED_TRACE(name + ": list date \"" + oldList + "\" in " + library + ", the desktop's " + desktop);
                 FakeServices s;
                 s.datePattern = desktop;
@@ -154,6 +158,46 @@ TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEv
                 EXPECT_EQ(h.Navn1.text(), "Eva");
             }
     }
+}
+
+// A list saved under one locale and read under another (a desktop whose language
+// changed, two players of different locales sharing a folder). One of its dates has a day
+// over 12, which shows the form the list is in: every date of it is read as the day it was
+// written for and shown in the form in use, or, where the form in use reads no date of
+// that form at all (other separators), left as written; never read as another day.
+TEST(OldDates, AListWrittenUnderAnotherLocaleIsReadInTheFormItsDatesShow) {
+    const char* locales[] = {"en_US", "en_GB", "es_PA", "es_PR", "nb_NO", "de_DE", "fr_FR", "fr_CA",
+                             "sv_SE", "ja_JP", "en_CA", "es_MX", "it_IT", "nl_NL", "pl_PL", "en_AU"};
+    LocaleEnvironment restore;
+    std::vector<std::pair<std::string, std::string>> desktops;
+    for (const char* name : locales) {
+        const std::string locale = std::string(name) + ".UTF-8";
+        ::setenv("LC_ALL", locale.c_str(), 1);
+        desktops.emplace_back(locale, platqt::shortDatePatternOf(platqt::timeLocale()));
+    }
+    const plat::Date days[] = {{2026, 3, 5}, {2026, 12, 24}, {2026, 12, 11}};
+    const std::size_t places[] = {0, 1, highscores::ListDatePlace};
+    int readWhole = 0;
+    for (const auto& [writer, written] : desktops)
+        for (const auto& [reader, inUse] : desktops) {
+            SCOPED_TRACE(writer + " (" + written + ") read in " + reader + " (" + inUse + ")");
+            highscores::Record r(52);
+            ::setenv("LC_ALL", writer.c_str(), 1);
+            for (std::size_t k = 0; k < 3; ++k) r[places[k]] = plat::formatDate(days[k], written);
+            const highscores::Record before = r;
+            ::setenv("LC_ALL", reader.c_str(), 1);
+            highscores::inCurrentForm(r, inUse, {2026, 12, 12});
+            bool whole = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::string meant = plat::formatDate(days[k], inUse);
+                EXPECT_TRUE(r[places[k]] == meant || r[places[k]] == before[places[k]])
+                    << "\"" << before[places[k]] << "\" became \"" << r[places[k]] << "\", not \"" << meant << "\"";
+                whole = whole && r[places[k]] == meant;
+            }
+            readWhole += whole;
+        }
+    // Every pair whose forms share their separators, at the least.
+    EXPECT_GE(readWhole, 100);
 }
 
 }  // namespace
