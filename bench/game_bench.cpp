@@ -14,13 +14,13 @@ namespace {
 void BM_WholeOnePlayerGame(benchmark::State& state) {
     for (auto _ : state) {
         testing_support::FakeServices services;
-        game::Program program{services, texts::Edition::Norwegian};
+        program::Program program{services, texts::Edition::Norwegian};
         program.run();
         forms::StartForm& start = program.Start();
         program.typeText(start.Spiller_A, "Kari");
         program.click(start.Command1);
         forms::VexloForm& v = program.VEXLO();
-        for (plat::CommandButton* row : v.rowButtons()) {
+        for (platform::CommandButton* row : v.rowButtons()) {
             program.click(v.rollButton());
             while (v.rollClock().enabled()) program.tick(v.rollClock());
             program.click(*row);

@@ -50,7 +50,7 @@ void BM_FirstOkWith50MbOfCommas(benchmark::State& state) {
         fs::create_hard_link(source, services->dir.path() / "HITLISTE.DAT");
         state.ResumeTiming();
 
-        auto program = std::make_unique<game::Program>(*services, texts::Edition::Norwegian);
+        auto program = std::make_unique<program::Program>(*services, texts::Edition::Norwegian);
         program->run();
         program->typeText(program->Start().Spiller_A, "Kari");
         program->click(program->Start().Command1);
@@ -93,7 +93,7 @@ void BM_FirstOkWithA64MibFieldThenTheNextStart(benchmark::State& state) {
         fs::copy_file(source, services->dir.path() / "HITLISTE.DAT");
         state.ResumeTiming();
 
-        auto program = std::make_unique<game::Program>(*services, texts::Edition::Norwegian);
+        auto program = std::make_unique<program::Program>(*services, texts::Edition::Norwegian);
         program->run();
         program->typeText(program->Start().Spiller_A, "Kari");
         program->click(program->Start().Command1);
@@ -102,7 +102,7 @@ void BM_FirstOkWithA64MibFieldThenTheNextStart(benchmark::State& state) {
 
         state.PauseTiming();
         program->toolbarClick(program->VEXLO().Toolbar1.button("Avslutt"));
-        program = std::make_unique<game::Program>(*services, texts::Edition::English);
+        program = std::make_unique<program::Program>(*services, texts::Edition::English);
         program->run();
         program->typeText(program->Start().Spiller_A, "Nils");
         program->click(program->Start().Command1);
@@ -123,7 +123,7 @@ BENCHMARK(BM_FirstOkWithA64MibFieldThenTheNextStart)->Unit(benchmark::kMilliseco
 void BM_SaveWithTheFolderLockFreeOrHeldForGood(benchmark::State& state) {
     testing_support::FakeServices services;
     services.dir.write("HITLISTE.DAT", "");
-    game::Program program(services, texts::Edition::Norwegian);
+    program::Program program(services, texts::Edition::Norwegian);
     program.run();
     program.typeText(program.Start().Spiller_A, "Kari");
     program.click(program.Start().Command1);

@@ -13,7 +13,7 @@ namespace {
 
 struct Table {
     testing_support::FakeServices services;
-    game::Program program{services, texts::Edition::Norwegian};
+    program::Program program{services, texts::Edition::Norwegian};
     forms::VexloForm* v = nullptr;
 
     Table() {

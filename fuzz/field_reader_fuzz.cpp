@@ -15,9 +15,9 @@ using testing_support::validUtf8;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const plat::FieldFile read = plat::parseFields(bytes, 52);
+    const platform::FieldFile read = platform::parseFields(bytes, 52);
     if (read.fields.size() > 52) std::abort();
     for (const auto& field : read.fields)
-        if (field.size() > 3 * size || field.size() > 4 * plat::MaxTextChars || !validUtf8(field)) std::abort();
+        if (field.size() > 3 * size || field.size() > 4 * platform::MaxTextChars || !validUtf8(field)) std::abort();
     return 0;
 }

@@ -25,8 +25,8 @@ using highscores::ScoreList;
 namespace {
 
 const std::string Pattern = "%d.%m.%Y";
-const highscores::DateReader Dates = [](std::string_view text) { return plat::parseDate(text, Pattern); };
-std::string dayText(int day) { return plat::formatDate(plat::Date{2026, 12, day}, Pattern); }
+const highscores::DateReader Dates = [](std::string_view text) { return platform::parseDate(text, Pattern); };
+std::string dayText(int day) { return platform::formatDate(platform::Date{2026, 12, day}, Pattern); }
 
 // Whether every row of `model` stands in `file`, equal rows counted.
 bool holds(const Record& file, const Record& model, List list) {
@@ -63,7 +63,7 @@ struct World {
     }
     void newDay(Game& g) const {
         const auto listDay = Dates(g.ours[highscores::ListDatePlace]);
-        if (listDay && !(plat::Date{2026, 12, day} > *listDay)) return;
+        if (listDay && !(platform::Date{2026, 12, day} > *listDay)) return;
         ScoreList().putInto(g.ours, List::Today);
         g.ours[highscores::ListDatePlace] = dayText(day);
         std::erase_if(g.sinceSave, [](const Entry& e) { return e.list == List::Today; });

@@ -15,16 +15,16 @@
 namespace {
 
 constexpr const char* Patterns[] = {"%d.%m.%Y", "%m/%d/%y", "%Y-%m-%d", "%d/%m/%y"};
-constexpr plat::Date Today{2026, 12, 12};
+constexpr platform::Date Today{2026, 12, 12};
 
 highscores::FileRecord readBack(std::string_view bytes, const std::string& pattern) {
     // As the game reads a date: a short year in the century nearest today.
-    const highscores::DateReader dates = [&pattern](std::string_view text) -> std::optional<plat::Date> {
-        const auto day = plat::parseDate(text, pattern);
+    const highscores::DateReader dates = [&pattern](std::string_view text) -> std::optional<platform::Date> {
+        const auto day = platform::parseDate(text, pattern);
         if (!day) return day;
-        return game::nearToday(*day, text, Today);
+        return program::nearToday(*day, text, Today);
     };
-    return highscores::recordFromFile(plat::parseFields(bytes, 2 * highscores::FieldCount), dates, pattern, Today);
+    return highscores::recordFromFile(platform::parseFields(bytes, 2 * highscores::FieldCount), dates, pattern, Today);
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     highscores::FileRecord first = readBack(bytes, pattern);
     // The load gives a list without a date today's.
     auto& listDate = first.fields[highscores::ListDatePlace];
-    if (listDate.empty()) listDate = plat::formatDate(Today, pattern);
-    const highscores::FileRecord next = readBack(plat::fieldsLine(first.fields), pattern);
+    if (listDate.empty()) listDate = platform::formatDate(Today, pattern);
+    const highscores::FileRecord next = readBack(platform::fieldsLine(first.fields), pattern);
     if (next.damaged || next.fields != first.fields) std::abort();
     return 0;
 }

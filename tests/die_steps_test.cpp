@@ -49,16 +49,16 @@ std::vector<std::string> words(const char* text) {
 
 class DieSteps : public DiceFixture {
 protected:
-    const plat::Image& picture(const std::string& name) {
+    const platform::Image& picture(const std::string& name) {
         if (name.starts_with("Pos")) return v->facePicture(name[3] - '0');
         if (name.starts_with("Neg")) return v->heldFacePicture(name[3] - '0');
         return *v->rollFrame(name);
     }
     // The hidden image whose picture the die shows.
-    std::string nameOf(const plat::Image& die) {
-        for (plat::Control* c : v->controls())
-            if (c->kind() == plat::ControlKind::Image && !c->name().starts_with("Ramme") &&
-                static_cast<plat::Image*>(c)->picture() == die.picture())
+    std::string nameOf(const platform::Image& die) {
+        for (platform::Control* c : v->controls())
+            if (c->kind() == platform::ControlKind::Image && !c->name().starts_with("Ramme") &&
+                static_cast<platform::Image*>(c)->picture() == die.picture())
                 return c->name();
         return "(none)";
     }
@@ -149,13 +149,13 @@ TEST_F(DieSteps, TheEntryPointsOfOneDieDifferOnlyInTheirTarget) {
 }
 
 TEST_F(DieSteps, EveryRollFrameIsAPictureOfItsOwnAndR6xLooksExactlyLikeFaceSix) {
-    std::set<const plat::Picture*> seen;
+    std::set<const platform::Picture*> seen;
     for (int f = 1; f <= 6; ++f) {
         seen.insert(v->facePicture(f).picture().get());
         seen.insert(v->heldFacePicture(f).picture().get());
     }
     int frames = 0;
-    for (plat::Control* c : v->controls()) {
+    for (platform::Control* c : v->controls()) {
         auto* frame = v->rollFrame(c->name());
         if (!frame) continue;
         ++frames;

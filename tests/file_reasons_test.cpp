@@ -17,12 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr plat::FileFault AllFaults[] = {
-    plat::FileFault::NotFound,     plat::FileFault::NoPermission, plat::FileFault::ReadOnlyFile,
-    plat::FileFault::ReadOnlyDisk, plat::FileFault::IsFolder,     plat::FileFault::NotAFile,
-    plat::FileFault::DiskFull,     plat::FileFault::KeptChanging, plat::FileFault::LinkCircle,
-    plat::FileFault::NameTooLong,  plat::FileFault::NameTaken,    plat::FileFault::DiskError,
-    plat::FileFault::Other,
+constexpr platform::FileFault AllFaults[] = {
+    platform::FileFault::NotFound,     platform::FileFault::NoPermission, platform::FileFault::ReadOnlyFile,
+    platform::FileFault::ReadOnlyDisk, platform::FileFault::IsFolder,     platform::FileFault::NotAFile,
+    platform::FileFault::DiskFull,     platform::FileFault::KeptChanging, platform::FileFault::LinkCircle,
+    platform::FileFault::NameTooLong,  platform::FileFault::NameTaken,    platform::FileFault::DiskError,
+    platform::FileFault::Other,
 };
 
 // The process's locale for one scope, as the machine's language may be.
@@ -49,19 +49,21 @@ TEST(FileReasons, EachKindHasItsOwnWordsInEachEdition) {
     for (auto edition : {texts::Edition::Norwegian, texts::Edition::English}) {
         std::set<std::string> said;
         for (auto fault : AllFaults) {
-            const std::string reason = texts::reasonOf(edition, plat::RuntimeError(fault, 1234, file));
+            const std::string reason = texts::reasonOf(edition, platform::RuntimeError(fault, 1234, file));
             SCOPED_TRACE(reason);
             EXPECT_TRUE(reason.ends_with(" (" + file.string() + ")"));
             EXPECT_GT(reason.size(), file.string().size() + 10);
             EXPECT_TRUE(said.insert(reason).second) << "the same words for two kinds";
-            EXPECT_EQ(reason.find("1234") != std::string::npos, fault == plat::FileFault::Other);
+            EXPECT_EQ(reason.find("1234") != std::string::npos, fault == platform::FileFault::Other);
         }
     }
-    EXPECT_NE(texts::reasonOf(texts::Edition::Norwegian, plat::RuntimeError(plat::FileFault::IsFolder, EISDIR, file)),
-              texts::reasonOf(texts::Edition::English, plat::RuntimeError(plat::FileFault::IsFolder, EISDIR, file)));
+    EXPECT_NE(
+        texts::reasonOf(texts::Edition::Norwegian, platform::RuntimeError(platform::FileFault::IsFolder, EISDIR, file)),
+        texts::reasonOf(texts::Edition::English, platform::RuntimeError(platform::FileFault::IsFolder, EISDIR, file)));
     // An error that is no file's keeps its own description.
-    EXPECT_EQ(texts::reasonOf(texts::Edition::English, plat::RuntimeError(plat::err::TypeMismatch, "Type mismatch")),
-              "Type mismatch");
+    EXPECT_EQ(
+        texts::reasonOf(texts::Edition::English, platform::RuntimeError(platform::err::TypeMismatch, "Type mismatch")),
+        "Type mismatch");
 }
 
 // A save refused by what stands at the name, and a file the game cannot read at its start,
@@ -95,7 +97,7 @@ TEST(FileReasons, AFailedSaveAndAnUnreadableFileAreToldInTheEditionsWords) {
                 FakeServices s;
                 const fs::path file = s.dir.path() / "HITLISTE.DAT";
                 if (c.atStart) c.make(file);
-                game::Program p(s, edition);
+                program::Program p(s, edition);
                 startGame(p, "Per");
                 if (!c.atStart) {
                     c.make(file);

@@ -63,10 +63,10 @@ protected:
     void play(const Turn& t) {
         SCOPED_TRACE(rowName(t.row));
         rollDice(t.dice);
-        plat::CommandButton& button = v().rowButton(t.row);
+        platform::CommandButton& button = v().rowButton(t.row);
         ASSERT_TRUE(button.enabled() && button.visible());
         program.click(button);
-        EXPECT_EQ(plat::Val(v().scoreBox(t.row).text()), t.score);
+        EXPECT_EQ(platform::Val(v().scoreBox(t.row).text()), t.score);
     }
 
     std::vector<std::string> savedFields() {
@@ -92,7 +92,7 @@ TEST_F(FullGame, OnePlayerPlaysToTheEndEntersBothListsAndTheFileKeepsThem) {
 
     // The last turn takes two rolls: five sixes held, the sixth die rolled again.
     rollDice({6, 6, 6, 6, 6, 1});
-    for (plat::Image* d : {&v().die(1), &v().die(2), &v().die(3), &v().die(4), &v().die(5)}) program.click(*d);
+    for (platform::Image* d : {&v().die(1), &v().die(2), &v().die(3), &v().die(4), &v().die(5)}) program.click(*d);
     rollDice({6});
     EXPECT_EQ(dice::heldFace(v(), v().die(1)), 6);
     program.click(v().rowButton(20));
@@ -153,10 +153,10 @@ TEST_F(FullGame, TwoPlayersTakeTurnsUntilTheSecondSheetIsDone) {
     EXPECT_EQ(w.Text24.text(), "606");
     EXPECT_EQ(w.Text25.text(), "98");
     EXPECT_EQ(w.grandTotal().text(), "98");
-    for (plat::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
+    for (platform::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
     EXPECT_EQ(w.runningTotal().text(), "-");
-    for (plat::Control* c : std::initializer_list<plat::Control*>{&w.rollButton(), &w.undoButton(), &w.handOverButton(),
-                                                                  &w.greeting(), &w.playerOnTurn()})
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &w.rollButton(), &w.undoButton(), &w.handOverButton(), &w.greeting(), &w.playerOnTurn()})
         EXPECT_FALSE(c->visible()) << c->name();
 
     // Each total entered at its own finishing turn, under its own name; the last one marked.

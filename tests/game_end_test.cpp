@@ -28,7 +28,7 @@ protected:
         return {0, 0};
     }
 
-    std::array<plat::TextBox*, 4> totals() { return {&v().Text24, &v().Text25, &v().Text26, &v().Text28}; }
+    std::array<platform::TextBox*, 4> totals() { return {&v().Text24, &v().Text25, &v().Text26, &v().Text28}; }
 };
 
 class GameEndEnglish : public GameEnd {
@@ -48,11 +48,11 @@ TEST_F(GameEnd, SeveralPlayersEndWithTheLastSheetAndEveryTotalListed) {
         forms::VexloForm& w = v();
         for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals()[p]->text(), std::to_string(20 * (p + 1)));
         EXPECT_EQ(w.grandTotal().text(), std::to_string(20 * n));
-        for (plat::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
-        for (plat::TextBox* b :
+        for (platform::TextBox* b : w.rowScoreBoxes()) EXPECT_EQ(b->text(), "-") << b->name();
+        for (platform::TextBox* b :
              {&w.upperSum(), &w.upperBonus(), &w.runningTotal(), &w.bonusPace(), &w.runningUpperSum()})
             EXPECT_EQ(b->text(), "-") << b->name();
-        for (plat::Control* c : std::initializer_list<plat::Control*>{
+        for (platform::Control* c : std::initializer_list<platform::Control*>{
                  &w.rollButton(), &w.undoButton(), &w.handOverButton(), &w.greeting(), &w.playerOnTurn()})
             EXPECT_FALSE(c->visible()) << c->name();
         EXPECT_TRUE(w.turnPanel().visible());

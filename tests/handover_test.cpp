@@ -20,7 +20,7 @@ protected:
     std::vector<std::string> sheetOnScreen() {
         forms::VexloForm& w = v();
         std::vector<std::string> out;
-        for (plat::TextBox* b :
+        for (platform::TextBox* b :
              {&w.scoreBox(1),   &w.scoreBox(2),  &w.scoreBox(3),  &w.scoreBox(4),  &w.scoreBox(5),  &w.scoreBox(6),
               &w.upperSum(),    &w.upperBonus(), &w.scoreBox(7),  &w.scoreBox(8),  &w.scoreBox(9),  &w.scoreBox(10),
               &w.scoreBox(11),  &w.scoreBox(12), &w.scoreBox(13), &w.scoreBox(14), &w.scoreBox(15), &w.scoreBox(16),
@@ -38,8 +38,8 @@ TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
     score(4, "16");
     const auto olaSheet = sheetOnScreen();
     EXPECT_EQ(olaSheet[24], "4");
-    w.rowLabel(20).setMousePointer(plat::MousePointer::Custom);
-    const plat::PictureRef die1 = w.die(1).picture();
+    w.rowLabel(20).setMousePointer(platform::MousePointer::Custom);
+    const platform::PictureRef die1 = w.die(1).picture();
     handOver();
 
     EXPECT_EQ(w.Text24.text(), "16");
@@ -53,12 +53,12 @@ TEST_F(HandOver, TwoPlayersSwapSheetsAndTotalsAndEachKeepsTheirOwn) {
     EXPECT_EQ(w.rollsMeter().value(), 20);
     EXPECT_EQ(w.bonusPace().toolTipText(), "");
     EXPECT_EQ(w.playerOnTurn().text(), "Kari");
-    for (plat::CommandButton* b : w.rowButtons()) {
+    for (platform::CommandButton* b : w.rowButtons()) {
         EXPECT_TRUE(b->visible()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
     }
     // Re-armed for Kari, with nothing to undo and the dice still covered and unchanged.
-    EXPECT_EQ(w.rowLabel(20).mousePointer(), plat::MousePointer::Default);
+    EXPECT_EQ(w.rowLabel(20).mousePointer(), platform::MousePointer::Default);
     EXPECT_TRUE(w.rollButton().enabled());
     EXPECT_TRUE(w.rollButton().visible());
     EXPECT_FALSE(w.undoButton().enabled());
@@ -106,7 +106,7 @@ TEST_F(HandOver, TheTurnGoesRoundInTheOrderOfTheDialogsNames) {
                 handOver();
             }
         EXPECT_EQ(v().playerOnTurn().text(), c.names[0]);
-        const std::array<plat::TextBox*, 4> totals{&v().Text24, &v().Text25, &v().Text26, &v().Text28};
+        const std::array<platform::TextBox*, 4> totals{&v().Text24, &v().Text25, &v().Text26, &v().Text28};
         for (std::size_t p = 0; p < n; ++p) EXPECT_EQ(totals[p]->text(), std::to_string(p + 1 + 2));
     }
 }

@@ -12,12 +12,12 @@ using namespace testing_support;
 namespace {
 
 // Records which boxes of the high-score window were emptied, in order.
-class EmptiedBoxes : public plat::FormView {
+class EmptiedBoxes : public platform::FormView {
 public:
     explicit EmptiedBoxes(std::vector<std::string>& log) : log_(log) {}
     void formChanged() override {}
-    void controlChanged(plat::Control& c) override {
-        if (auto* box = dynamic_cast<plat::TextBox*>(&c); box && box->text().empty()) log_.push_back(c.name());
+    void controlChanged(platform::Control& c) override {
+        if (auto* box = dynamic_cast<platform::TextBox*>(&c); box && box->text().empty()) log_.push_back(c.name());
     }
     void refresh() override {}
 
@@ -40,13 +40,13 @@ std::string listsOf(const std::string& listDate, const std::string& sound = "Lyd
                        {field::Datoen, listDate}});
 }
 
-std::vector<std::string> texts(const std::array<plat::TextBox*, 10>& column) {
+std::vector<std::string> texts(const std::array<platform::TextBox*, 10>& column) {
     std::vector<std::string> out;
     for (auto* b : column) out.push_back(b->text());
     return out;
 }
 
-std::vector<bool> shown(const std::array<plat::Label*, 10>& markers) {
+std::vector<bool> shown(const std::array<platform::Label*, 10>& markers) {
     std::vector<bool> out;
     for (auto* m : markers) out.push_back(m->visible());
     return out;
@@ -62,9 +62,9 @@ TEST(NewDayAtStartUp, OnlyALaterDayEmptiesTodaysListNamesFirstFromTheBottomUp) {
         SCOPED_TRACE(c.listDate);
         FakeServices s;
         s.dir.write("HITLISTE.DAT", listsOf(c.listDate));
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         std::vector<std::string> emptied;
-        p.viewFactory = [&](plat::Form& f) -> std::unique_ptr<plat::FormView> {
+        p.viewFactory = [&](platform::Form& f) -> std::unique_ptr<platform::FormView> {
             if (f.name() != "HitListe") return nullptr;
             return std::make_unique<EmptiedBoxes>(emptied);
         };
@@ -104,7 +104,7 @@ TEST(NewDayAtStartUp, AnUnreadableDateStopsTheLoadWithTheDateMessage) {
         s.datePattern = c.pattern;
         const std::string file = listsOf(c.listDate);
         s.dir.write("HITLISTE.DAT", file);
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Ola");
 
         const auto& t = texts::programTexts(texts::Edition::Norwegian);
@@ -113,7 +113,7 @@ TEST(NewDayAtStartUp, AnUnreadableDateStopsTheLoadWithTheDateMessage) {
                   c.ownDate ? std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail
                             : std::string(t.formatChanged));
         EXPECT_EQ(s.messages[0].title, "SPILLET KAN IKKE KJØRES!");
-        EXPECT_EQ(s.messages[0].icon, plat::MsgIcon::Exclamation);
+        EXPECT_EQ(s.messages[0].icon, platform::MsgIcon::Exclamation);
         EXPECT_TRUE(p.ended());
         EXPECT_FALSE(p.VEXLO().visible());
         EXPECT_EQ(s.dir.read("HITLISTE.DAT"), file);
@@ -128,7 +128,7 @@ TEST(NewDayAtStartUp, AListDateWithItsYearInFullIsReadWhereTheYearIsNowWrittenSh
         FakeServices s;
         s.datePattern = "%d/%m/%y";
         s.dir.write("HITLISTE.DAT", listsOf(listDate));
-        game::Program p(s, texts::Edition::English);
+        program::Program p(s, texts::Edition::English);
         startGame(p, "Ola");
         EXPECT_TRUE(s.messages.empty());
         EXPECT_FALSE(p.ended());
@@ -207,8 +207,8 @@ TEST_F(Entry, TheTotalTakesTheFirstRowItBeatsInEachListAndItsMarkerShows) {
         finishWith(c.total);
 
         auto& h = hitListe();
-        auto expectEntered = [&](const std::vector<std::string>& before, const std::array<plat::TextBox*, 10>& column,
-                                 int row, const std::string& entry) {
+        auto expectEntered = [&](const std::vector<std::string>& before,
+                                 const std::array<platform::TextBox*, 10>& column, int row, const std::string& entry) {
             auto expected = before;
             if (row) {
                 expected.insert(expected.begin() + (row - 1), entry);

@@ -74,7 +74,7 @@ TEST(HighScoreFileEditions, AFileWrittenByOneEditionIsReadTheSameByTheOther) {
     std::vector<std::string> seen[2];
     int i = 0;
     for (auto edition : {texts::Edition::English, texts::Edition::Norwegian}) {
-        game::Program p(s, edition);
+        program::Program p(s, edition);
         startGame(p, "Per");
         for (auto* b : p.HitListe().navn()) seen[i].push_back(b->text());
         seen[i].push_back(p.HitListe().Lyd.text());
@@ -109,7 +109,7 @@ TEST(HighScoreFileDamaged, MissingEmptyOrShortFilesReadAsEmptyFieldsAndTheGamePl
          }) {
         FakeServices s;
         if (c.bytes) s.dir.write("HITLISTE.DAT", *c.bytes);
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
         EXPECT_TRUE(p.VEXLO().visible()) << c.what;
         EXPECT_TRUE(s.messages.empty()) << c.what;
@@ -128,7 +128,7 @@ TEST(HighScoreFileDate, TheLoadFillsInTodaysDateOnlyWhenTheFileHasNone) {
     for (auto [stored, loaded] : {std::pair{"01.02.2025", "01.02.2025"}, std::pair{"", "12.12.2026"}}) {
         FakeServices s;
         s.dir.write("HITLISTE.DAT", recordLine({{field::Datoen, stored}}));
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         p.run();
         // "Avbryt" loads the main window and ends: the load alone, without the OK that
         // writes today's date in any case.
@@ -143,7 +143,7 @@ TEST(HighScoreFileNames, NamesWithQuotesOrLineBreaksKeepTheRecordIntact) {
     FakeServices s;
     const std::vector<std::string> names{"Say \"cheese\"", "\"", "two\r\nlines", "a,b", "\"\",\"\""};
     {
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
         auto& h = p.HitListe();
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -154,7 +154,7 @@ TEST(HighScoreFileNames, NamesWithQuotesOrLineBreaksKeepTheRecordIntact) {
         p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
     }
     EXPECT_EQ(fieldsOf(s.dir.read("HITLISTE.DAT")).size(), 52u);
-    game::Program p(s, texts::Edition::English);
+    program::Program p(s, texts::Edition::English);
     startGame(p, "Per");
     auto& h = p.HitListe();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -190,7 +190,7 @@ TEST_F(HighScoreFile, AFailedSaveIsToldAndTheGameGoesOn) {
               std::string::npos)
         << m.text;
     EXPECT_NE(m.text.find("Årsak: "), std::string::npos);
-    EXPECT_EQ(m.icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
     EXPECT_FALSE(program.ended());
     EXPECT_FALSE(hitListe().visible());
     EXPECT_EQ(hitListe().Navn1.text(), "Eva");
@@ -210,7 +210,7 @@ TEST_F(HighScoreFile, AFailedSaveIsToldAndTheGameGoesOn) {
 
 TEST(HighScoreFileMessages, TheFailedSaveSpeaksEnglishInTheEnglishEdition) {
     FakeServices s;
-    game::Program p(s, texts::Edition::English);
+    program::Program p(s, texts::Edition::English);
     startGame(p, "Per");
     std::filesystem::create_directory(s.dir.path() / "HITLISTE.DAT");
     p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
@@ -373,8 +373,8 @@ const MalformedFile MalformedCases[] = {
     {"AQuoteLostAndAFieldWithIt", bytes(fullWith("\"\",\"IkkeLyd\"", "\",\"IkkeLyd\"")), true, Damaged[0],
      Damaged[1], FullRecord, Kept::Backup},
     {"AFieldLongerThanANameBoxHolds",
-     bytes(fullWith("\"Per\"", "\"" + std::string(plat::MaxTextChars + 100, 'P') + "\"")), true, Damaged[0],
-     Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(plat::MaxTextChars, 'P')}}), Kept::Backup},
+     bytes(fullWith("\"Per\"", "\"" + std::string(platform::MaxTextChars + 100, 'P') + "\"")), true, Damaged[0],
+     Damaged[1], fullWithFields({{field::dagensNavn(2), std::string(platform::MaxTextChars, 'P')}}), Kept::Backup},
     {"TextAfterAClosingQuote", bytes(sampleWith("\"412\"", "\"412\"0")), true, Damaged[0], Damaged[1],
      SampleFields, Kept::Backup},
     // A lost opening quote before a name with a comma adds a field; the last score of a full
@@ -443,10 +443,10 @@ const MalformedFile MalformedCases[] = {
 // Whatever the file held, a date box shows a date or nothing, a score box a number or
 // nothing, and the sound setting is one of its values or nothing.
 void expectEveryBoxOfItsKind(forms::HitListeForm& h) {
-    const auto isDate = [](const std::string& t) { return plat::parseDate(t, "%d.%m.%Y").has_value(); };
+    const auto isDate = [](const std::string& t) { return platform::parseDate(t, "%d.%m.%Y").has_value(); };
     for (auto* b : h.tid()) EXPECT_TRUE(b->text().empty() || isDate(b->text())) << b->name() << ": " << b->text();
-    for (auto* b : h.sum()) EXPECT_TRUE(b->text().empty() || plat::IsNumeric(b->text())) << b->name();
-    for (auto* b : h.dagensSum()) EXPECT_TRUE(b->text().empty() || plat::IsNumeric(b->text())) << b->name();
+    for (auto* b : h.sum()) EXPECT_TRUE(b->text().empty() || platform::IsNumeric(b->text())) << b->name();
+    for (auto* b : h.dagensSum()) EXPECT_TRUE(b->text().empty() || platform::IsNumeric(b->text())) << b->name();
     EXPECT_TRUE(h.Lyd.text().empty() || h.Lyd.text() == "Lyd" || h.Lyd.text() == "IkkeLyd") << h.Lyd.text();
     EXPECT_TRUE(isDate(h.Datoen.text())) << h.Datoen.text();
 }
@@ -472,7 +472,7 @@ TEST_P(MalformedFiles, IsHandled) {
             FakeServices early;
             early.clock.day = 10;
             c.make(early.dir.path());
-            game::Program p(early, edition);
+            program::Program p(early, edition);
             p.run();
             p.click(p.Start().Command2);
             const auto boxes = highscores::recordBoxes(p.HitListe());
@@ -483,7 +483,7 @@ TEST_P(MalformedFiles, IsHandled) {
             expectEveryBoxOfItsKind(p.HitListe());
         }
 
-        game::Program p(s, edition);
+        program::Program p(s, edition);
         startGame(p, "Per");
         EXPECT_EQ(p.VEXLO().visible(), c.starts);
         if (c.starts) p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
@@ -541,7 +541,7 @@ TEST(HighScoreFileDamaged, AnEarlierBackupIsNeverWrittenOver) {
     s.dir.write("HITLISTE.DAT.bak", "an earlier backup");
     const std::string damaged = sampleWith("\"412\"", "\"412\"0");
     s.dir.write("HITLISTE.DAT", damaged);
-    game::Program p(s, texts::Edition::English);
+    program::Program p(s, texts::Edition::English);
     startGame(p, "Per");
     EXPECT_TRUE(p.VEXLO().visible());
     EXPECT_EQ(s.dir.read("HITLISTE.DAT.bak"), "an earlier backup");
@@ -562,13 +562,13 @@ TEST(HighScoreFileDamaged, ARepairedRecordReadsBackSilentlyAsSaved) {
         s.dir.write("HITLISTE.DAT", bytes);
         std::vector<std::string> saved;
         {
-            game::Program p(s, texts::Edition::English);
+            program::Program p(s, texts::Edition::English);
             startGame(p, "Per");
             ASSERT_EQ(s.messages.size(), 1u);
             p.toolbarClick(p.VEXLO().Toolbar1.button("Avslutt"));
             for (auto* box : highscores::recordBoxes(p.HitListe())) saved.push_back(box->text());
         }
-        game::Program p(s, texts::Edition::English);
+        program::Program p(s, texts::Edition::English);
         startGame(p, "Per");
         EXPECT_EQ(s.messages.size(), 1u);
         EXPECT_FALSE(s.dir.exists("HITLISTE.DAT.bak2"));
@@ -585,7 +585,7 @@ TEST(HighScoreFileDamaged, AFileMetAgainKeepsOneCopy) {
     const std::string damaged = sampleWith("\"412\"", "\"412\"0");
     s.dir.write("HITLISTE.DAT", damaged);
     for (int start = 0; start < 2; ++start) {
-        game::Program p(s, texts::Edition::English);
+        program::Program p(s, texts::Edition::English);
         startGame(p, "Per");
         EXPECT_TRUE(p.VEXLO().visible());
     }
@@ -605,7 +605,7 @@ TEST(HighScoreFileTemp, StaleTempFilesOfDeadGamesAreRemovedAtStart) {
     const std::string live = ".HITLISTE.DAT." + std::to_string(::getppid()) + "-0.tmp";
     const std::string notOurs = ".HITLISTE.DAT.notes.tmp";
     for (const auto& name : {dead, deadOtherCase, live, notOurs}) s.dir.write(name, "partial");
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     startGame(p, "Per");
     EXPECT_FALSE(s.dir.exists(dead));
     EXPECT_FALSE(s.dir.exists(deadOtherCase));
@@ -626,7 +626,7 @@ TEST(HighScoreFileDamaged, NoRoomForABackupStopsTheGameAndKeepsTheFile) {
     s.dir.write("HITLISTE.DAT", damaged);
     s.dir.write("HITLISTE.DAT.bak", "");
     for (int k = 2; k <= 999; ++k) s.dir.write("HITLISTE.DAT.bak" + std::to_string(k), "");
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     startGame(p, "Per");
     EXPECT_TRUE(p.ended());
     ASSERT_EQ(s.messages.size(), 1u);
@@ -650,7 +650,7 @@ namespace fs = std::filesystem;
 // what went wrong, or nothing.
 std::string startBesideAnUnusableBackup(const fs::path& folder, const std::string& damaged) {
     InFolder s(folder);
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     startGame(p, "Per");
     if (!p.VEXLO().visible()) return "the game did not start";
     if (s.messages.size() != 1) return std::to_string(s.messages.size()) + " messages";
@@ -714,7 +714,7 @@ TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
     // Each saves a name into the all-time list, below the rows it found.
     const auto saveAs = [&](const std::string& name, const std::string& score) -> std::string {
         InFolder s(dir.path());
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
         auto& h = p.HitListe();
         std::size_t row = 0;
@@ -816,7 +816,7 @@ TEST(HighScoreFileDamaged, AFileTheSaveWouldNotReadIsLeftAsItIsAndTold) {
         FakeServices s;
         const fs::path file = s.dir.path() / "HITLISTE.DAT";
         s.dir.write("HITLISTE.DAT", sampleRecord());
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
         p.HitListe().Navn3.setText("Kari");
         p.HitListe().Sum3.setText("250");
@@ -848,7 +848,7 @@ namespace {
 TEST(HighScoreFileDates, ATwoDigitYearIsReadInTheCenturyNearestToday) {
     struct Case {
         const char* pattern;
-        plat::Date today;
+        platform::Date today;
         const char* listDate;
         bool kept;
     };
@@ -860,7 +860,7 @@ TEST(HighScoreFileDates, ATwoDigitYearIsReadInTheCenturyNearestToday) {
         {"%d.%m.%y", {2100, 1, 1}, "31.12.99", false},   {"%d.%m.%y", {2100, 1, 1}, "01.01.00", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pattern) + " on " + plat::formatDate(c.today, "%Y-%m-%d") + ", list of " +
+        SCOPED_TRACE(std::string(c.pattern) + " on " + platform::formatDate(c.today, "%Y-%m-%d") + ", list of " +
                      c.listDate);
         FakeServices s;
         s.datePattern = c.pattern;
@@ -868,7 +868,7 @@ TEST(HighScoreFileDates, ATwoDigitYearIsReadInTheCenturyNearestToday) {
         s.dir.write(
             "HITLISTE.DAT",
             recordLine({{field::dagensNavn(1), "Eva"}, {field::dagensSum(1), "300"}, {field::Datoen, c.listDate}}));
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         p.run();
         p.click(p.Start().Command2);  // "Avbryt": the load and its new-day check only
         EXPECT_TRUE(s.messages.empty());
@@ -886,10 +886,10 @@ TEST(HighScoreFileDates, OldDatesAreShownAndSavedInTheFormInUse) {
     const std::string savedAll = all ? all : "", savedTime = time ? time : "";
     unsetenv("LC_ALL");
     setenv("LC_TIME", "nb_NO.UTF-8", 1);
-    const std::string library = plat::localeShortDatePattern();
+    const std::string library = platform::localeShortDatePattern();
     ASSERT_EQ(library, "%d. %b %Y");
     FakeServices s;
-    s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), plat::formatDate({2026, 3, 31}, library)},
+    s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), platform::formatDate({2026, 3, 31}, library)},
                                             {field::navn(1), "Eva"},
                                             {field::sum(1), "300"},
                                             {field::tid(2), "11.12.2026"},
@@ -897,9 +897,9 @@ TEST(HighScoreFileDates, OldDatesAreShownAndSavedInTheFormInUse) {
                                             {field::sum(2), "250"},
                                             {field::dagensNavn(1), "Eva"},
                                             {field::dagensSum(1), "300"},
-                                            {field::Datoen, plat::formatDate({2026, 12, 12}, library)}}));
+                                            {field::Datoen, platform::formatDate({2026, 12, 12}, library)}}));
     {
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
         EXPECT_TRUE(s.messages.empty());
         auto& h = p.HitListe();
@@ -927,8 +927,8 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
             SCOPED_TRACE(written + " read as " + reading);
             FakeServices s;
             s.datePattern = reading;
-            const std::string entered = plat::formatDate({2026, 3, 4}, written);
-            const std::string today = plat::formatDate({2026, 12, 12}, reading);
+            const std::string entered = platform::formatDate({2026, 3, 4}, written);
+            const std::string today = platform::formatDate({2026, 12, 12}, reading);
             s.dir.write("HITLISTE.DAT", recordLine({{field::tid(1), entered},
                                                     {field::navn(1), "Eva"},
                                                     {field::sum(1), "300"},
@@ -937,12 +937,12 @@ TEST(HighScoreFileDates, AllTimeDatesOfAnotherFormatAreNoDamage) {
                                                     {field::sum(2), "250"},
                                                     {field::Lyd, "Lyd"},
                                                     {field::Datoen, today}}));
-            game::Program p(s, texts::Edition::English);
+            program::Program p(s, texts::Edition::English);
             startGame(p, "Per");
             EXPECT_TRUE(s.messages.empty()) << s.messages[0].text;
             auto& h = p.HitListe();
-            const auto day = plat::parseDate(entered, reading);
-            EXPECT_EQ(h.Tid2.text(), day ? plat::formatDate(*day, reading) : entered);
+            const auto day = platform::parseDate(entered, reading);
+            EXPECT_EQ(h.Tid2.text(), day ? platform::formatDate(*day, reading) : entered);
             EXPECT_EQ(h.Navn2.text(), "Ola");
             EXPECT_EQ(h.Sum2.text(), "250");
             EXPECT_EQ(h.Lyd.text(), "Lyd");
@@ -1011,7 +1011,7 @@ TEST(HighScoreFileDamaged, ALineBrokenBetweenFieldsLoadsAsOneLineAndOtherBreaksA
         FakeServices s;
         s.clock.day = 11;  // the list's own day: nothing is cleared
         s.dir.write("HITLISTE.DAT", c.bytes);
-        game::Program p(s, texts::Edition::English);
+        program::Program p(s, texts::Edition::English);
         p.run();
         p.click(p.Start().Command2);  // "Avbryt": the load, and the end
         auto& h = p.HitListe();
@@ -1038,7 +1038,7 @@ TEST(HighScoreFileDamaged, ALineBrokenBetweenFieldsLoadsAsOneLineAndOtherBreaksA
 TEST(HighScoreFileSharing, ASecondReadStillMerges) {
     FakeServices s;
     s.dir.write("HITLISTE.DAT", recordLine(FullRecord));
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     startGame(p, "Per");
     highscores::readHighScoreFile(p.HitListe());
     auto other = fullWithFields({{field::tid(4), "12.12.2026"}, {field::navn(4), "Mia"}, {field::sum(4), "120"}});

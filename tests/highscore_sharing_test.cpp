@@ -49,19 +49,19 @@ public:
     // "Liste", then "Nullstill" answered Yes.
     void resetLists() {
         program_.toolbarClick(program_.VEXLO().Toolbar1.button("Liste"));
-        services_.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
+        services_.answers = {platform::MsgResult::Yes, platform::MsgResult::OK};
         program_.click(program_.HitListe().Command2);
     }
     // "Lukk": the lists saved, the game goes on.
     void closeLists() { program_.click(program_.HitListe().Command1); }
     void setDay(int day) { services_.clock.day = day; }
-    const std::vector<plat::MessageBoxRequest>& messages() const { return services_.messages; }
+    const std::vector<platform::MessageBoxRequest>& messages() const { return services_.messages; }
     InFolder& services() { return services_; }
     std::string total() { return program_.VEXLO().Text23.text(); }
 
 private:
     InFolder services_;
-    game::Program program_;
+    program::Program program_;
     std::string name_;
 };
 
@@ -69,7 +69,7 @@ private:
 std::map<int, std::string> storedLists() {
     std::map<int, std::string> f;
     for (int row = 1; row <= 10; ++row) {
-        f[field::tid(row)] = plat::formatDate({2026, row % 9 + 1, 1}, "%d.%m.%Y");
+        f[field::tid(row)] = platform::formatDate({2026, row % 9 + 1, 1}, "%d.%m.%Y");
         f[field::navn(row)] = std::string("A") + std::to_string(row);
         f[field::sum(row)] = std::to_string(550 - 50 * row);
     }
@@ -265,8 +265,8 @@ TEST(TwoGamesInOneFolder, AnotherGameSavesWhileTheDamageMessageIsOpen) {
     folder.write("HITLISTE.DAT", damaged);
 
     bool folderFree = false;
-    kari.services().whileShown = [&](const plat::MessageBoxRequest&) {
-        folderFree = plat::FolderLock(folder.path(), std::chrono::milliseconds(0)).held();
+    kari.services().whileShown = [&](const platform::MessageBoxRequest&) {
+        folderFree = platform::FolderLock(folder.path(), std::chrono::milliseconds(0)).held();
         nils.quit();
     };
     kari.quit();

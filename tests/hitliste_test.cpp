@@ -22,7 +22,7 @@ protected:
                                                        {field::Datoen, "12.12.2026"}}));
         startAs("Per");
     }
-    std::vector<plat::Label*> markers() {
+    std::vector<platform::Label*> markers() {
         forms::HitListeForm& h = hitListe();
         return {&h.Label2,  &h.Label3,  &h.Label4,  &h.Label5,  &h.Label6,  &h.Label7,  &h.Label8,
                 &h.Label9,  &h.Label10, &h.Label11, &h.Label12, &h.Label13, &h.Label14, &h.Label15,
@@ -88,7 +88,7 @@ TEST(HitListeTexts, TheWindowAndTheResetQuestionsSpeakTheEditionsLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         FakeServices s;
-        game::Program p(s, c.edition);
+        program::Program p(s, c.edition);
         startGame(p, "Per");
         p.toolbarClick(p.VEXLO().Toolbar1.button("Liste"));
         forms::HitListeForm& h = p.HitListe();
@@ -98,7 +98,7 @@ TEST(HitListeTexts, TheWindowAndTheResetQuestionsSpeakTheEditionsLanguage) {
         EXPECT_EQ(h.Command1.caption(), c.close);
         EXPECT_EQ(h.Command2.caption(), c.reset);
 
-        s.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
+        s.answers = {platform::MsgResult::Yes, platform::MsgResult::OK};
         p.click(h.Command2);
         ASSERT_EQ(s.messages.size(), 2u);
         EXPECT_EQ(s.messages[0].text, c.question);
@@ -110,12 +110,12 @@ TEST(HitListeTexts, TheWindowAndTheResetQuestionsSpeakTheEditionsLanguage) {
 
 TEST_F(HitListe, NullstillAnsweredNoChangesNothing) {
     showList();
-    services.answers = {plat::MsgResult::No};
+    services.answers = {platform::MsgResult::No};
     program.click(hitListe().Command2);
     ASSERT_EQ(services.messages.size(), 1u);
     const auto& q = services.messages[0];
-    EXPECT_EQ(q.buttons, plat::MsgButtons::YesNo);
-    EXPECT_EQ(q.icon, plat::MsgIcon::Question);
+    EXPECT_EQ(q.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(q.icon, platform::MsgIcon::Question);
     EXPECT_EQ(q.defaultButton, 2);
     EXPECT_EQ(hitListe().Navn1.text(), "Eva");
     EXPECT_EQ(hitListe().DagensSum1.text(), "300");
@@ -129,11 +129,11 @@ TEST_F(HitListe, NullstillAnsweredYesEmptiesBothListsAndHidesTheMarkers) {
     hitListe().Datoen.setText("11.12.2026");
     const std::string before = file();
 
-    services.answers = {plat::MsgResult::Yes, plat::MsgResult::OK};
+    services.answers = {platform::MsgResult::Yes, platform::MsgResult::OK};
     program.click(hitListe().Command2);
     ASSERT_EQ(services.messages.size(), 2u);
-    EXPECT_EQ(services.messages[1].buttons, plat::MsgButtons::OK);
-    EXPECT_EQ(services.messages[1].icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(services.messages[1].buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(services.messages[1].icon, platform::MsgIcon::Exclamation);
 
     forms::HitListeForm& h = hitListe();
     for (int r = 0; r < 10; ++r)
@@ -158,7 +158,7 @@ TEST_F(HitListe, AMarkerShowsBesideTheRowThatTakesTheGrandTotalWhileTheWindowIsS
         const char* what;
         bool listShown;
         std::string total;
-        plat::TextBox* box;
+        platform::TextBox* box;
         std::string text;
         std::vector<std::string> shown;
     };

@@ -62,14 +62,14 @@ protected:
                 continue;
             }
             ASSERT_EQ(services.messages.size(), 1u);
-            const plat::MessageBoxRequest& m = services.messages[0];
+            const platform::MessageBoxRequest& m = services.messages[0];
             const char* expected = c.result == Check::MissingNames       ? texts.missingNames
                                    : c.result == Check::MissingFirstName ? texts.missingFirstName
                                                                          : texts.duplicate;
             EXPECT_EQ(m.text, expected);
             EXPECT_EQ(m.title, "PLENTA VEXLO 4.0");
-            EXPECT_EQ(m.buttons, plat::MsgButtons::OK);
-            EXPECT_EQ(m.icon, plat::MsgIcon::None);
+            EXPECT_EQ(m.buttons, platform::MsgButtons::OK);
+            EXPECT_EQ(m.icon, platform::MsgIcon::None);
             EXPECT_FALSE(v.visible());
             EXPECT_TRUE(start().visible());
             EXPECT_EQ(start().activeControl(), &start().Spiller_A);
@@ -123,7 +123,7 @@ TEST_F(NewGame, TheFirstGameShowsTheMainWindowWithPlayerOneOnTurn) {
     EXPECT_TRUE(v.rollButton().enabled());
     EXPECT_TRUE(v.undoButton().visible());
     EXPECT_FALSE(v.undoButton().enabled());
-    for (plat::CommandButton* b : v.rowButtons()) {
+    for (platform::CommandButton* b : v.rowButtons()) {
         EXPECT_TRUE(b->visible()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
     }
@@ -201,18 +201,18 @@ void playSome(forms::VexloForm& v) {
 }
 
 void expectEmptySheet(forms::VexloForm& v) {
-    for (plat::TextBox* box : v.rowScoreBoxes()) EXPECT_EQ(box->text(), "") << box->name();
+    for (platform::TextBox* box : v.rowScoreBoxes()) EXPECT_EQ(box->text(), "") << box->name();
     // Emptying the upper rows recomputes the running upper sum, shown as "-"; it is
     // emptied after them.
-    for (plat::TextBox* box : {&v.upperSum(), &v.upperBonus(), &v.grandTotal(), &v.runningTotal(), &v.bonusPace(),
-                               &v.runningUpperSum(), &v.Text24})
+    for (platform::TextBox* box : {&v.upperSum(), &v.upperBonus(), &v.grandTotal(), &v.runningTotal(), &v.bonusPace(),
+                                   &v.runningUpperSum(), &v.Text24})
         EXPECT_EQ(box->text(), "") << box->name();
     EXPECT_EQ(v.rollsInHand().text(), "3");
     EXPECT_EQ(v.rollsMeter().value(), 20);
     EXPECT_TRUE(v.turnPanel().visible());
     EXPECT_TRUE(v.rollButton().enabled());
     EXPECT_FALSE(v.handOverButton().visible());
-    for (plat::CommandButton* b : v.rowButtons()) {
+    for (platform::CommandButton* b : v.rowButtons()) {
         EXPECT_TRUE(b->visible()) << b->name();
         EXPECT_FALSE(b->enabled()) << b->name();
         EXPECT_FALSE(b->font().italic) << b->name();

@@ -15,8 +15,8 @@
 
 namespace {
 
-using plat::Pixel;
-using plat::rgb;
+using platform::Pixel;
+using platform::rgb;
 
 constexpr Pixel kBlack = rgb(0, 0, 0);
 constexpr Pixel kWhite = rgb(255, 255, 255);
@@ -44,7 +44,7 @@ const std::vector<std::vector<Pip>> kFacePips = {
 };
 
 // Every die picture: 32 x 32, a black outline, clear corners.
-void expectDieOutline(const plat::Picture& p) {
+void expectDieOutline(const platform::Picture& p) {
     ASSERT_EQ(p.width, 32);
     ASSERT_EQ(p.height, 32);
     for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) EXPECT_TRUE(transparent(p.at(x, y)));
@@ -57,7 +57,7 @@ void expectDieOutline(const plat::Picture& p) {
 }
 
 // The die's frame, bevel and face, whatever pips it shows.
-void expectRaisedDie(const plat::Picture& p) {
+void expectRaisedDie(const platform::Picture& p) {
     expectDieOutline(p);
     // The white and the dark grey of the bevel meet on the diagonal.
     struct Case {
@@ -74,7 +74,7 @@ void expectRaisedDie(const plat::Picture& p) {
         EXPECT_EQ(p.at(c.x, c.y), c.colour) << "at " << c.x << "," << c.y;
 }
 
-void expectFacePips(const plat::Picture& p, const std::vector<Pip>& pips) {
+void expectFacePips(const platform::Picture& p, const std::vector<Pip>& pips) {
     int marked = 0;
     for (int y = 3; y <= 28; ++y)
         for (int x = 3; x <= 28; ++x) marked += p.at(x, y) != kLightGrey;
@@ -92,7 +92,7 @@ void expectFacePips(const plat::Picture& p, const std::vector<Pip>& pips) {
 TEST(FacePictures, EachFaceIsARaisedDieWithItsPips) {
     for (int face = 1; face <= 6; ++face) {
         SCOPED_TRACE("face " + std::to_string(face));
-        const plat::Picture p = forms::facePicture(face);
+        const platform::Picture p = forms::facePicture(face);
         expectRaisedDie(p);
         expectFacePips(p, kFacePips[std::size_t(face - 1)]);
     }
@@ -103,8 +103,8 @@ TEST(FacePictures, EachFaceIsARaisedDieWithItsPips) {
 
 TEST(FacePictures, AHeldFaceSwapsTheBevelColoursOnly) {
     for (int face = 1; face <= 6; ++face) {
-        const plat::Picture up = forms::facePicture(face);
-        const plat::Picture down = forms::heldFacePicture(face);
+        const platform::Picture up = forms::facePicture(face);
+        const platform::Picture down = forms::heldFacePicture(face);
         ASSERT_EQ(down.pixels.size(), up.pixels.size());
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
@@ -117,8 +117,8 @@ TEST(FacePictures, AHeldFaceSwapsTheBevelColoursOnly) {
 
 TEST(RollFrames, TheQuarterTurnedFaces) {
     EXPECT_EQ(forms::rollFramePicture("r6x").pixels, forms::facePicture(6).pixels);
-    const plat::Picture r2x = forms::rollFramePicture("r2x");
-    const plat::Picture r3x = forms::rollFramePicture("r3x");
+    const platform::Picture r2x = forms::rollFramePicture("r2x");
+    const platform::Picture r3x = forms::rollFramePicture("r3x");
     expectRaisedDie(r2x);
     expectRaisedDie(r3x);
     expectFacePips(r2x, {{7, 7}, {21, 21}});
@@ -153,7 +153,7 @@ TEST(RollFrames, MidTurnFramesSplitIntoAWhiteAndAGreyHalf) {
     for (const MidTurnCase& c : kMidTurns) {
         SCOPED_TRACE(c.name);
         covered.insert(c.name);
-        const plat::Picture p = forms::rollFramePicture(c.name);
+        const platform::Picture p = forms::rollFramePicture(c.name);
         expectDieOutline(p);
 
         // (x, y) in the frame split across; a frame split down is the same turned over
@@ -193,7 +193,7 @@ TEST(RollFrames, MidTurnFramesSplitIntoAWhiteAndAGreyHalf) {
 }
 
 TEST(OtherPictures, LogoAndToolbarImages) {
-    const plat::Picture logo = forms::logoPicture();
+    const platform::Picture logo = forms::logoPicture();
     EXPECT_EQ(logo.width, 151);
     EXPECT_EQ(logo.height, 94);
     EXPECT_GT(std::set<Pixel>(logo.pixels.begin(), logo.pixels.end()).size(), 10u);
@@ -201,7 +201,7 @@ TEST(OtherPictures, LogoAndToolbarImages) {
     std::set<std::vector<Pixel>> distinct;
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE("image " + std::to_string(i));
-        const plat::Picture p = forms::toolbarImage(i);
+        const platform::Picture p = forms::toolbarImage(i);
         ASSERT_EQ(p.width, 32);
         ASSERT_EQ(p.height, 32);
         int clear = 0;
@@ -211,7 +211,7 @@ TEST(OtherPictures, LogoAndToolbarImages) {
         distinct.insert(p.pixels);
     }
     EXPECT_EQ(distinct.size(), 6u);
-    auto reds = [](const plat::Picture& p) {
+    auto reds = [](const platform::Picture& p) {
         int n = 0;
         for (Pixel px : p.pixels) n += px == rgb(255, 0, 0);
         return n;
@@ -265,7 +265,7 @@ TEST(Media, SoundsAreValidWavesOfTheirLength) {
 }
 
 TEST(Media, CursorFileHoldsThePictureAndItsMask) {
-    const plat::Picture cursor = forms::sixAlikeCursorPicture();
+    const platform::Picture cursor = forms::sixAlikeCursorPicture();
     ASSERT_EQ(cursor.width, 32);
     ASSERT_EQ(cursor.height, 32);
     const std::string ico = forms::makeIco(cursor);
@@ -300,7 +300,7 @@ TEST(Media, CursorFileHoldsThePictureAndItsMask) {
             clear += masked;
         }
     EXPECT_GT(clear, 0) << "the rounded corners let the screen through";
-    EXPECT_THROW(forms::makeIco(plat::Picture(300, 10)), std::invalid_argument);
+    EXPECT_THROW(forms::makeIco(platform::Picture(300, 10)), std::invalid_argument);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "support/fake_services.h"
 
-using namespace plat;
+using namespace platform;
 
 namespace {
 

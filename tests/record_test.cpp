@@ -12,7 +12,7 @@ using highscores::Record;
 
 namespace {
 
-const highscores::DateReader Dates = [](std::string_view text) { return plat::parseDate(text, "%d.%m.%Y"); };
+const highscores::DateReader Dates = [](std::string_view text) { return platform::parseDate(text, "%d.%m.%Y"); };
 
 Record recordOf(const std::map<int, std::string>& fields) {
     Record r(52);
@@ -329,9 +329,9 @@ private:
 // "05/03/26" is both 3 May and 5 March. The rest of the record tells which form it is in.
 TEST(RecordDates, ATextTwoFormsWriteIsReadInTheFormOfTheRestOfTheRecord) {
     TimeLocale locale("es_PA.UTF-8");
-    ASSERT_EQ(plat::localeShortDatePattern(), "%d/%m/%y");
+    ASSERT_EQ(platform::localeShortDatePattern(), "%d/%m/%y");
     const std::string current = "%m/%d/%y";
-    const plat::Date day{2026, 6, 1};
+    const platform::Date day{2026, 6, 1};
     struct Case {
         const char* name;
         std::string listDate, allTimeDate;
@@ -358,7 +358,7 @@ TEST(RecordDates, ATextTwoFormsWriteIsReadInTheFormOfTheRestOfTheRecord) {
 // Every date that reads is written in the form in use; what does not read stays.
 TEST(RecordDates, DatesThatReadAreWrittenInTheFormInUse) {
     TimeLocale locale("nb_NO.UTF-8");
-    Record r = recordOf({{field::tid(1), plat::formatDate({2026, 3, 31}, plat::localeShortDatePattern())},
+    Record r = recordOf({{field::tid(1), platform::formatDate({2026, 3, 31}, platform::localeShortDatePattern())},
                          {field::tid(2), "2026-01-05"},
                          {field::tid(3), "Klokke"},
                          {field::tid(4), "05.01.2026"},

@@ -44,9 +44,9 @@ protected:
 }  // namespace
 
 TEST_F(Roll, TakesOneRollDrawsTheFreeDiceAndDrawsTheFirstFrameInsideTheClick) {
-    for (plat::CommandButton* b : v->rowButtons()) b->setEnabled(true);
+    for (platform::CommandButton* b : v->rowButtons()) b->setEnabled(true);
     v->undoButton().setEnabled(true);
-    v->rowLabel(20).setMousePointer(plat::MousePointer::Custom);
+    v->rowLabel(20).setMousePointer(platform::MousePointer::Custom);
     auto seeds = services.seeds.size();
     services.queueDice({6, 5, 4, 3, 2, 1});
     roll();
@@ -57,7 +57,7 @@ TEST_F(Roll, TakesOneRollDrawsTheFreeDiceAndDrawsTheFirstFrameInsideTheClick) {
     EXPECT_FALSE(v->rollButton().enabled());
     EXPECT_FALSE(v->undoButton().enabled());
     EXPECT_FALSE(v->turnPanel().visible());
-    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default);
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), platform::MousePointer::Default);
     EXPECT_EQ(services.seeds.size(), seeds + 1);
 
     EXPECT_EQ(v->rollsInHand().text(), "2");
@@ -85,7 +85,7 @@ TEST_F(Roll, WithSoundOffEverythingButTheSound) {
 
 TEST_F(Roll, WithNoRollInHandOnlyPreparesTheDiceAndEnablesItselfAgain) {
     v->rollsInHand().setText("0");
-    for (plat::CommandButton* b : v->rowButtons()) b->setEnabled(true);
+    for (platform::CommandButton* b : v->rowButtons()) b->setEnabled(true);
     v->rollStep().setText("5");
     services.queueDice({6, 5, 4, 3, 2, 1});
     roll();
@@ -264,7 +264,7 @@ TEST_F(Hold, AClickFlipsADieBetweenItsFreeAndHeldPictureOfTheSameFace) {
 }
 
 TEST_F(Hold, AllSixHeldDisableKastAndReleasingAnyEnablesItAgain) {
-    for (plat::Image* d : v->dice()) program.click(*d);
+    for (platform::Image* d : v->dice()) program.click(*d);
     EXPECT_EQ(faces(), (std::vector<int>{-4, -6, -5, -5, -6, -3}));
     EXPECT_FALSE(v->rollButton().enabled());
     program.click(v->die(3));
@@ -340,7 +340,7 @@ protected:
     }
     std::vector<int> faces() {
         std::vector<int> out;
-        for (plat::Image* d : v->dice()) out.push_back(dice::shownFace(*v, *d));
+        for (platform::Image* d : v->dice()) out.push_back(dice::shownFace(*v, *d));
         return out;
     }
     forms::VexloForm* v = nullptr;
@@ -363,7 +363,7 @@ TEST_F(NewGameWhileRolling, StopsTheRollAndTheNextRollRunsFromTheNewFaces) {
     EXPECT_EQ(v->rollStep().text(), "");
     for (int i = 0; i < 20; ++i) program.tick(v->rollClock());
     EXPECT_EQ(faces(), (std::vector<int>{1, 2, 3, 4, 3, 5})) << "the dice stay on the new game's faces";
-    for (plat::CommandButton* b : v->rowButtons()) {
+    for (platform::CommandButton* b : v->rowButtons()) {
         EXPECT_FALSE(b->enabled()) << b->name();
         EXPECT_FALSE(b->font().italic) << b->name();
     }

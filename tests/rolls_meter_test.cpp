@@ -82,5 +82,5 @@ TEST_F(RollsMeter, ACountThatIsNoNumberStopsTheProgramWithTheRunTimeError) {
     program.dispatch([&] { v->rollsInHand().setText("x"); });
     EXPECT_TRUE(program.ended());
     ASSERT_FALSE(services.messages.empty());
-    EXPECT_EQ(services.messages.back().icon, plat::MsgIcon::Critical);
+    EXPECT_EQ(services.messages.back().icon, platform::MsgIcon::Critical);
 }

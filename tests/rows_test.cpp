@@ -71,7 +71,7 @@ TEST_F(Rows, EveryClickLeavesTheUndoItsRowThenClosesTheTurn) {
         EXPECT_EQ(box(row).text(), row == 4 ? "12" : "18");
         // The turn is closed after the score: the panel is back and no row can be scored.
         EXPECT_TRUE(v->turnPanel().visible());
-        for (plat::CommandButton* b : v->rowButtons()) EXPECT_FALSE(b->enabled()) << b->name();
+        for (platform::CommandButton* b : v->rowButtons()) EXPECT_FALSE(b->enabled()) << b->name();
     }
 }
 
@@ -167,13 +167,13 @@ TEST_F(Rows, SixAlikeIsApplaudedEvenWithTheSoundOffAndGetsItsCursor) {
     EXPECT_EQ(v->scoreBox(20).text(), "100");
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 1);
     EXPECT_EQ(v->rowLabel(20).toolTipText(), "");
-    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Custom);
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), platform::MousePointer::Custom);
     ASSERT_TRUE(v->rowLabel(20).mouseIcon());
     EXPECT_EQ(v->rowLabel(20).mouseIcon()->width, forms::sixAlikeCursorPicture().width);
 
     // The next roll puts the default cursor back and keeps the loaded one for next time.
     rollTo({1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default);
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), platform::MousePointer::Default);
 }
 
 TEST_F(Rows, WithTheSoundOnInAOnePlayerGameTheSixAlikeIsApplaudedTwice) {
@@ -190,7 +190,7 @@ TEST_F(Rows, FiveAlikeScoresNothingInTheSixAlikeRowButStillLosesTheTip) {
     EXPECT_EQ(v->scoreBox(20).text(), "0");
     EXPECT_EQ(timesPlayed("Applaus.WAV"), 0);
     EXPECT_EQ(v->rowLabel(20).toolTipText(), "");
-    EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default);
+    EXPECT_EQ(v->rowLabel(20).mousePointer(), platform::MousePointer::Default);
     EXPECT_FALSE(v->rowLabel(20).mouseIcon());
 }
 
@@ -203,13 +203,13 @@ TEST_F(Rows, AMissingOrDamagedCursorFileKeepsTheDefaultCursorAndTheGameGoesOn) {
     for (const Case& c : cases) {
         if (c.bytes) services.dir.write("FACE03.ICO", c.bytes);
         reopen(20);
-        v->rowLabel(20).setMousePointer(plat::MousePointer::Default);
+        v->rowLabel(20).setMousePointer(platform::MousePointer::Default);
         rollTo({1, 1, 1, 1, 1, 1});
         score(20);
         EXPECT_FALSE(program.ended()) << c.what;
         EXPECT_TRUE(services.messages.empty()) << c.what;
         EXPECT_EQ(v->scoreBox(20).text(), "100") << c.what;
-        EXPECT_EQ(v->rowLabel(20).mousePointer(), plat::MousePointer::Default) << c.what;
+        EXPECT_EQ(v->rowLabel(20).mousePointer(), platform::MousePointer::Default) << c.what;
         EXPECT_FALSE(v->rowLabel(20).mouseIcon()) << c.what;
         EXPECT_FALSE(v->rowButton(20).visible()) << c.what;
         EXPECT_TRUE(v->turnPanel().visible()) << c.what << ": the turn is closed";

@@ -24,7 +24,7 @@
 #include "support/fake_services.h"
 #include "support/utf8.h"
 
-using namespace plat;
+using namespace platform;
 using testing_support::entriesOf;
 namespace fs = std::filesystem;
 
@@ -338,11 +338,11 @@ TEST(FieldFile, DecodesFieldByFieldAndNoticesALostQuote) {
     EXPECT_EQ(splitFields(std::string(1000, ','), 52).size(), 52u) << "splitting stops at the fields needed";
 }
 
-namespace plat {
+namespace platform {
 void PrintTo(const LineBreak& b, std::ostream* out) {
     *out << "{" << b.afterFields << ", " << b.afterComma << ", " << b.afterQuotedField << "}";
 }
-}  // namespace plat
+}  // namespace platform
 
 // Where the lines end, for telling a record broken over lines from one followed by others,
 // and which field first shows a lost quote, for telling damage in the record from damage

@@ -19,7 +19,7 @@
 #include "support/child_process.h"
 #include "support/fake_services.h"
 
-using namespace plat;
+using namespace platform;
 using testing_support::entriesOf;
 namespace fs = std::filesystem;
 

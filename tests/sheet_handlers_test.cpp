@@ -10,7 +10,7 @@ namespace {
 
 class Sheet : public DiceFixture {
 protected:
-    plat::SoundPlayer& applause() { return hitListe().MMControl1; }
+    platform::SoundPlayer& applause() { return hitListe().MMControl1; }
 };
 
 }  // namespace
@@ -23,14 +23,14 @@ TEST_F(Sheet, TheRunningUpperSumFollowsEveryUpperRow) {
     EXPECT_EQ(v->runningUpperSum().text(), "9");
     v->scoreBox(6).setText("");
     EXPECT_EQ(v->runningUpperSum().text(), "3");
-    for (plat::TextBox* box :
+    for (platform::TextBox* box :
          {&v->scoreBox(1), &v->scoreBox(2), &v->scoreBox(3), &v->scoreBox(4), &v->scoreBox(5), &v->scoreBox(6)})
         box->setText("-");
     EXPECT_EQ(v->runningUpperSum().text(), "-");
 }
 
 TEST_F(Sheet, AComputedZeroShowsAsADashAndNothingElseIsTouched) {
-    for (plat::TextBox* box : {&v->runningUpperSum(), &v->runningTotal(), &v->bonusPace()}) {
+    for (platform::TextBox* box : {&v->runningUpperSum(), &v->runningTotal(), &v->bonusPace()}) {
         for (const char* kept : {"", "+3", "10", "-4", "0 "}) {
             box->setText(kept);
             EXPECT_EQ(box->text(), kept) << box->name();
@@ -41,7 +41,7 @@ TEST_F(Sheet, AComputedZeroShowsAsADashAndNothingElseIsTouched) {
 }
 
 TEST_F(Sheet, AHundredInBonusOrSixAlikeIsApplaudedInAOnePlayerGameWithSoundOn) {
-    for (plat::TextBox* box : {&v->upperBonus(), &v->scoreBox(20)}) {
+    for (platform::TextBox* box : {&v->upperBonus(), &v->scoreBox(20)}) {
         applause().setCommand("Stop");
         box->setText("100");
         EXPECT_EQ(applause().command(), "Prev") << box->name();

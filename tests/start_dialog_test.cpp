@@ -17,8 +17,8 @@ TEST_F(StartDialog, OpensAloneForOnePlayerWithTheCursorInTheFirstNameBox) {
     EXPECT_EQ(s.height(), 3225);
     EXPECT_TRUE(s.Spiller_A.visible());
     EXPECT_TRUE(s.Label1.visible());
-    for (plat::Control* c : std::initializer_list<plat::Control*>{&s.Spiller_B, &s.Spiller_C, &s.Spiller_D, &s.Label2,
-                                                                  &s.Label3, &s.Label4, &s.Label5})
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&s.Spiller_B, &s.Spiller_C, &s.Spiller_D,
+                                                                          &s.Label2, &s.Label3, &s.Label4, &s.Label5})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_EQ(s.activeControl(), &s.Spiller_A);
     EXPECT_EQ(s.Command2.caption(), "Avbryt");

@@ -17,9 +17,9 @@ using namespace testing_support;
 namespace {
 
 // Follows what a screen would show: windows created, shown, hidden, repainted at once.
-class RecordingView : public plat::FormView {
+class RecordingView : public platform::FormView {
 public:
-    RecordingView(plat::Form& form, std::vector<std::string>& log) : form_(form), log_(log) {
+    RecordingView(platform::Form& form, std::vector<std::string>& log) : form_(form), log_(log) {
         log_.push_back(form.name() + " created");
     }
     void formChanged() override {
@@ -27,15 +27,16 @@ public:
         shown_ = form_.visible();
         log_.push_back(form_.name() + (shown_ ? " shown" : " hidden"));
     }
-    void controlChanged(plat::Control& c) override {
-        if (c.name() == "Text97") log_.push_back("Text97=" + static_cast<plat::TextBox&>(c).text());
-        if (c.kind() == plat::ControlKind::SoundPlayer && static_cast<plat::SoundPlayer&>(c).command() == "Close")
+    void controlChanged(platform::Control& c) override {
+        if (c.name() == "Text97") log_.push_back("Text97=" + static_cast<platform::TextBox&>(c).text());
+        if (c.kind() == platform::ControlKind::SoundPlayer &&
+            static_cast<platform::SoundPlayer&>(c).command() == "Close")
             log_.push_back(c.name() + " Close");
     }
     void refresh() override { log_.push_back(form_.name() + " refresh"); }
 
 private:
-    plat::Form& form_;
+    platform::Form& form_;
     std::vector<std::string>& log_;
     bool shown_ = false;
 };
@@ -48,7 +49,7 @@ TEST_F(Startup, TheLoadShowsTheSplashReadsTheListsAppliesTheSoundAndClosesTheSpl
                                                    {field::dagensSum(1), "120"},
                                                    {field::Datoen, "12.12.2026"}}));
     std::vector<std::string> log;
-    program.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
+    program.viewFactory = [&](platform::Form& f) { return std::make_unique<RecordingView>(f, log); };
     startAs("Ola");
 
     std::vector<std::string> load(log.begin(), std::find(log.begin(), log.end(), "frmSplash hidden") + 1);
@@ -69,7 +70,7 @@ TEST_F(Startup, TheLoadShowsTheSplashReadsTheListsAppliesTheSoundAndClosesTheSpl
     for (const auto& e : services.recorder.events)
         if (e.command == "open") opened.push_back(e.file);
     EXPECT_EQ(opened, (std::vector<std::string>{"Pop.WAV", "Terning.WAV", "Applaus.WAV"}));
-    for (plat::SoundPlayer* p : {&hitListe().MMControl1, &hitListe().MMControl2, &hitListe().MMControl3}) {
+    for (platform::SoundPlayer* p : {&hitListe().MMControl1, &hitListe().MMControl2, &hitListe().MMControl3}) {
         EXPECT_EQ(p->deviceType, "WaveAudio");
         EXPECT_EQ(p->command(), "Open");
         EXPECT_TRUE(p->isOpen());
@@ -81,7 +82,7 @@ TEST_F(Startup, TheLoadShowsTheSplashReadsTheListsAppliesTheSoundAndClosesTheSpl
 TEST_F(Startup, AnOkRefusedForItsNamesLoadsTheMainWindowAndTheNextOkDoesNotLoadItAgain) {
     services.dir.write("HITLISTE.DAT", recordLine({{field::sum(1), "250"}, {field::Datoen, "12.12.2026"}}));
     std::vector<std::string> log;
-    program.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
+    program.viewFactory = [&](platform::Form& f) { return std::make_unique<RecordingView>(f, log); };
     startAs("");
     ASSERT_EQ(services.messages.size(), 1u) << "the name check";
     EXPECT_TRUE(program.vexloExists());
@@ -111,7 +112,7 @@ TEST_F(Startup, TheStoredSoundSettingPicksTheToolbarsPressedButton) {
                           Case{"", 0, 0, "", ""}, Case{"lyd", 0, 0, "", ""}, Case{"Lyd ", 0, 0, "", ""}}) {
         FakeServices s;
         s.dir.write("HITLISTE.DAT", recordLine({{field::Lyd, c.stored}}));
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Ola");
         auto& bar = p.VEXLO().Toolbar1;
         EXPECT_EQ(bar.button("Lydpå").value(), c.on) << c.stored;
@@ -126,19 +127,19 @@ TEST_F(Startup, TheStoredSoundSettingPicksTheToolbarsPressedButton) {
 // Every way out. A new player has no high-score file, so whether the run saved its lists
 // is whether the file exists afterwards.
 TEST(ProgramEnds, EachWayOutSavesTheListsOnceAGameWasShown) {
-    using Step = std::function<void(game::Program&)>;
-    auto launch = [](game::Program& p) { p.run(); };
+    using Step = std::function<void(program::Program&)>;
+    auto launch = [](program::Program& p) { p.run(); };
     auto okAs = [](const std::string& name) {
-        return [name](game::Program& p) {
+        return [name](program::Program& p) {
             p.typeText(p.Start().Spiller_A, name);
             p.click(p.Start().Command1);
         };
     };
     auto toolbar = [](const std::string& key) {
-        return [key](game::Program& p) { p.toolbarClick(p.VEXLO().Toolbar1.button(key)); };
+        return [key](program::Program& p) { p.toolbarClick(p.VEXLO().Toolbar1.button(key)); };
     };
-    auto closeStart = [](game::Program& p) { p.closeBox(p.Start()); };
-    auto cancel = [](game::Program& p) { p.click(p.Start().Command2); };
+    auto closeStart = [](program::Program& p) { p.closeBox(p.Start()); };
+    auto cancel = [](program::Program& p) { p.click(p.Start().Command2); };
     struct Case {
         const char* way;
         std::vector<Step> steps;
@@ -151,7 +152,7 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceAGameWasShown) {
     const std::vector<Case> cases{
         {"Avslutt", {launch, okAs("Ola"), toolbar("Avslutt")}, true, true, pop},
         {"the main window's close box",
-         {launch, okAs("Ola"), [](game::Program& p) { p.closeBox(p.VEXLO()); }},
+         {launch, okAs("Ola"), [](program::Program& p) { p.closeBox(p.VEXLO()); }},
          true,
          true,
          pop},
@@ -185,9 +186,9 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceAGameWasShown) {
     };
     for (const Case& c : cases) {
         FakeServices s;
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         std::vector<std::string> log;
-        p.viewFactory = [&](plat::Form& f) { return std::make_unique<RecordingView>(f, log); };
+        p.viewFactory = [&](platform::Form& f) { return std::make_unique<RecordingView>(f, log); };
         for (const Step& step : c.steps) step(p);
         EXPECT_EQ(p.ended(), c.ended) << c.way;
         EXPECT_EQ(s.dir.exists("HITLISTE.DAT"), c.saved) << c.way;
@@ -199,7 +200,7 @@ TEST(ProgramEnds, EachWayOutSavesTheListsOnceAGameWasShown) {
             EXPECT_EQ(fieldsOf(s.dir.read("HITLISTE.DAT")).size(), 52u) << c.way;
         }
         // Only the name check may have spoken: nothing failed on the way.
-        for (const auto& m : s.messages) EXPECT_NE(m.icon, plat::MsgIcon::Critical) << c.way << ": " << m.text;
+        for (const auto& m : s.messages) EXPECT_NE(m.icon, platform::MsgIcon::Critical) << c.way << ": " << m.text;
     }
 }
 
@@ -227,7 +228,7 @@ TEST(FirstStartCancelled, LeavesTheFolderAsItWas) {
             FakeServices s;
             if (file) s.dir.write("HITLISTE.DAT", *file);
             const auto before = filesIn(s.dir.path());
-            game::Program p(s, texts::Edition::Norwegian);
+            program::Program p(s, texts::Edition::Norwegian);
             p.run();
             if (nameRefusedFirst) p.click(p.Start().Command1);
             p.click(p.Start().Command2);
@@ -259,7 +260,7 @@ class UnreadableDate : public ::testing::TestWithParam<DateCase> {};
 TEST_P(UnreadableDate, StopsTheGameWithTheRightMessageAndSavesNothing) {
     const DateCase& c = GetParam();
     FakeServices s;
-    game::Program p(s, c.edition);
+    program::Program p(s, c.edition);
     startGame(p, "Ola");
     p.HitListe().Datoen.setText(c.listDate);
     p.dispatch([&] { game::stopOverDates(p.VEXLO()); });
@@ -272,8 +273,8 @@ TEST_P(UnreadableDate, StopsTheGameWithTheRightMessageAndSavesNothing) {
                                : std::string(t.formatChanged);
     EXPECT_EQ(m.text, expected);
     EXPECT_EQ(m.title, c.edition == texts::Edition::English ? "THE GAME CAN NOT RUN!" : "SPILLET KAN IKKE KJØRES!");
-    EXPECT_EQ(m.icon, plat::MsgIcon::Exclamation);
-    EXPECT_EQ(m.buttons, plat::MsgButtons::OK);
+    EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(m.buttons, platform::MsgButtons::OK);
     EXPECT_TRUE(p.ended());
     // No unload ran and nothing was saved.
     EXPECT_TRUE(p.hitListeExists());
@@ -299,7 +300,7 @@ TEST(RuntimeErrors, AnUnreadableListFileStopsWithThePlatformsMessageInTheEdition
                           Case{texts::Edition::English, "The game could not get at a file.", "(error 75)"}}) {
         FakeServices s;
         std::filesystem::create_directory(s.dir.path() / "HitListe.dat");
-        game::Program p(s, c.edition);
+        program::Program p(s, c.edition);
         startGame(p, "Ola");
         ASSERT_EQ(s.messages.size(), 1u);
         EXPECT_NE(s.messages[0].text.find(c.words + " " + c.number), std::string::npos) << s.messages[0].text;

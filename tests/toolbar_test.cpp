@@ -40,10 +40,10 @@ const std::vector<Keyed> KeyedButtons{
 TEST(ToolbarDesign, ThirtyTwoButtonsWithSixKeyedOnesInBothEditions) {
     for (auto edition : {texts::Edition::Norwegian, texts::Edition::English}) {
         FakeServices s;
-        game::Program p(s, edition);
+        program::Program p(s, edition);
         p.run();
         p.click(p.Start().Command2);  // loads the main window
-        plat::Toolbar& bar = p.VEXLO().toolbar();
+        platform::Toolbar& bar = p.VEXLO().toolbar();
         EXPECT_EQ(bar.left(), 0);
         EXPECT_EQ(bar.top(), 0);
         EXPECT_EQ(bar.width(), 5928);
@@ -52,14 +52,14 @@ TEST(ToolbarDesign, ThirtyTwoButtonsWithSixKeyedOnesInBothEditions) {
         EXPECT_EQ(bar.imageList->count(), 6);
         ASSERT_EQ(bar.buttonCount(), 32);
         for (int i = 1; i <= 32; ++i) {
-            const plat::ToolbarButton& b = bar.button(i);
+            const platform::ToolbarButton& b = bar.button(i);
             auto k =
                 std::find_if(KeyedButtons.begin(), KeyedButtons.end(), [i](const Keyed& x) { return x.index == i; });
             if (k == KeyedButtons.end()) {
-                EXPECT_EQ(b.style(), plat::ToolbarButtonStyle::Separator) << i;
+                EXPECT_EQ(b.style(), platform::ToolbarButtonStyle::Separator) << i;
                 continue;
             }
-            EXPECT_EQ(b.style(), plat::ToolbarButtonStyle::Default) << i;
+            EXPECT_EQ(b.style(), platform::ToolbarButtonStyle::Default) << i;
             EXPECT_EQ(b.key(), k->key);
             EXPECT_EQ(b.image(), k->image) << k->key;
             EXPECT_EQ(b.toolTipText(), edition == texts::Edition::English ? k->englishTip : k->norwegianTip) << k->key;
@@ -96,9 +96,9 @@ TEST_F(ToolbarEnglish, TheSoundButtonsTooltipsAreEnglish) {
 TEST(ToolbarSoundSetting, SoundOffIsStillOffAfterQuittingAndStartingAgain) {
     FakeServices s;
     for (int run = 0; run < 2; ++run) {
-        game::Program p(s, texts::Edition::Norwegian);
+        program::Program p(s, texts::Edition::Norwegian);
         startGame(p, "Per");
-        plat::Toolbar& bar = p.VEXLO().toolbar();
+        platform::Toolbar& bar = p.VEXLO().toolbar();
         if (run == 0) {
             p.toolbarClick(bar.button("Lydav"));
         } else {

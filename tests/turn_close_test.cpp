@@ -38,7 +38,7 @@ TEST_F(TurnClose, ReleasesHeldDiceCoversThemAndClearsEveryRowButton) {
     dice::show(w.die(5), w.facePicture(1));
     dice::show(w.die(6), w.facePicture(6));
     w.turnPanel().setVisible(false);
-    for (plat::CommandButton* b : w.rowButtons()) {
+    for (platform::CommandButton* b : w.rowButtons()) {
         b->setEnabled(true);
         b->setFontItalic(true);
         b->setFontUnderline(true);
@@ -51,7 +51,7 @@ TEST_F(TurnClose, ReleasesHeldDiceCoversThemAndClearsEveryRowButton) {
     EXPECT_EQ(w.die(3).picture(), w.Pos1.picture());
     EXPECT_EQ(w.die(4).picture(), w.r6x.picture());
     EXPECT_TRUE(w.turnPanel().visible());
-    for (plat::CommandButton* b : w.rowButtons()) {
+    for (platform::CommandButton* b : w.rowButtons()) {
         EXPECT_FALSE(b->enabled()) << b->name();
         EXPECT_FALSE(b->font().italic) << b->name();
         EXPECT_FALSE(b->font().underline) << b->name();

@@ -46,10 +46,10 @@ TEST_F(Undo, ReopensAnUpperRowAndPutsThePlayerBackInTheTurn) {
     EXPECT_TRUE(v->rowButton(1).visible());
     EXPECT_EQ(v->runningUpperSum().text(), "4");
     EXPECT_EQ(v->bonusPace().text(), "+2");
-    EXPECT_EQ(plat::Val(v->rollsInHand().text()), plat::Val(rollsAfterClose) - 3);
+    EXPECT_EQ(platform::Val(v->rollsInHand().text()), platform::Val(rollsAfterClose) - 3);
     EXPECT_FALSE(v->turnPanel().visible());
     EXPECT_TRUE(v->rollButton().enabled());
-    for (plat::CommandButton* b : v->rowButtons()) EXPECT_TRUE(b->enabled()) << b->name();
+    for (platform::CommandButton* b : v->rowButtons()) EXPECT_TRUE(b->enabled()) << b->name();
     EXPECT_FALSE(v->undoButton().enabled());
     EXPECT_EQ(faces(), (std::vector<int>{1, 1, 1, 4, 5, 6})) << "the die held before the score stays free";
 

@@ -21,7 +21,7 @@ protected:
 
     // The control a player's click at this point of the shown main window reaches.
     std::string at(int x, int y) {
-        plat::Control* c = vexlo().controlAt(x, y);
+        platform::Control* c = vexlo().controlAt(x, y);
         return c ? c->name() : "";
     }
 };
@@ -39,30 +39,31 @@ TEST_F(MainWindowLayout, IsCreatedInItsDesignState) {
     EXPECT_FALSE(v.rollClock().enabled());
     EXPECT_EQ(v.rollsMeter().min(), 0);
     EXPECT_EQ(v.rollsMeter().max(), 23);
-    EXPECT_EQ(v.rollsMeter().orientation(), plat::Orientation::Vertical);
+    EXPECT_EQ(v.rollsMeter().orientation(), platform::Orientation::Vertical);
     EXPECT_EQ(v.rollsMeter().left(), 2730);
     EXPECT_FALSE(v.rollsInHand().visible());
     EXPECT_FALSE(v.rollStep().visible());
     EXPECT_TRUE(v.turnPanel().visible());
     EXPECT_TRUE(v.handOverButton().visible());
     EXPECT_EQ(v.greeting().caption(), "Tvi, tvi og lykke til");
-    for (plat::Image* d : v.dice()) EXPECT_EQ(d->picture(), nullptr) << d->name();
-    for (plat::TextBox* b : {&v.SpillerA, &v.SpillerD, &v.Text24, &v.Text28}) EXPECT_FALSE(b->visible()) << b->name();
-    for (plat::CommandButton* b : v.rowButtons()) EXPECT_TRUE(b->visible() && b->enabled()) << b->name();
+    for (platform::Image* d : v.dice()) EXPECT_EQ(d->picture(), nullptr) << d->name();
+    for (platform::TextBox* b : {&v.SpillerA, &v.SpillerD, &v.Text24, &v.Text28})
+        EXPECT_FALSE(b->visible()) << b->name();
+    for (platform::CommandButton* b : v.rowButtons()) EXPECT_TRUE(b->visible() && b->enabled()) << b->name();
 }
 
 // Every picture the roll steps can name has its hidden image on the window, each a
 // picture object of its own, so that a die's state can be told by identity.
 TEST_F(MainWindowLayout, EveryPictureADieCanShowIsAHiddenImageOfItsOwn) {
     forms::VexloForm& v = vexlo();
-    std::set<const plat::Picture*> seen;
+    std::set<const platform::Picture*> seen;
     int rollFrames = 0, placedInTheGrid = 0;
     for (int i = 1; i < animation::kFrameCount; ++i) {
         const std::string name(animation::frameName(animation::Frame(i)));
-        plat::Control* c = v.find(name);
+        platform::Control* c = v.find(name);
         ASSERT_NE(c, nullptr) << name;
-        ASSERT_EQ(c->kind(), plat::ControlKind::Image) << name;
-        auto* holder = static_cast<plat::Image*>(c);
+        ASSERT_EQ(c->kind(), platform::ControlKind::Image) << name;
+        auto* holder = static_cast<platform::Image*>(c);
         ASSERT_NE(holder->picture(), nullptr) << name;
         EXPECT_FALSE(holder->visible()) << name;
         EXPECT_GE(holder->left(), v.clientWidth()) << name;
@@ -126,7 +127,7 @@ TEST_F(MainWindowLayoutEnglish, TheMeterStandsFurtherRightAndTheTextsAreEnglish)
 TEST_F(MainWindowLayout, EachRoleIsTheControlOfItsDesignName) {
     forms::VexloForm& v = vexlo();
     // clang-format off
-    const std::vector<std::pair<plat::Control*, std::string>> roles{
+    const std::vector<std::pair<platform::Control*, std::string>> roles{
         {&v.rollButton(), "Command21"},      {&v.undoButton(), "Command22"},   {&v.handOverButton(), "Command25"},
         {&v.turnPanel(), "Picture1"},        {&v.rollsInHand(), "Text97"},     {&v.rollsMeter(), "Gauge1"},
         {&v.rollClock(), "Timer1"},          {&v.rollStep(), "en"},            {&v.upperSum(), "Text7"},

@@ -42,8 +42,8 @@ std::string record(const std::map<int, std::string>& fields) {
 
 // A left click on a control's widget, as the player gives it: the focus goes where the
 // desktop puts it.
-void press(plat::Control& control) {
-    auto* view = dynamic_cast<platqt::QtView*>(control.form().view());
+void press(platform::Control& control) {
+    auto* view = dynamic_cast<platform::qt::QtView*>(control.form().view());
     QWidget* w = view ? view->widget(control) : nullptr;
     if (!w) return;
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
@@ -55,16 +55,16 @@ void press(plat::Control& control) {
     QApplication::processEvents();
 }
 
-void roll(game::Program& p, std::initializer_list<int> faces, testing_support::FakeServices& s) {
+void roll(program::Program& p, std::initializer_list<int> faces, testing_support::FakeServices& s) {
     forms::VexloForm& v = p.VEXLO();
     s.queueDice(faces);
     press(v.Command21);
     for (int i = 0; i < 1000 && v.Timer1.enabled(); ++i) p.tick(v.Timer1);
 }
 
-bool save(plat::Form& form, const QString& file) {
+bool save(platform::Form& form, const QString& file) {
     QApplication::processEvents();
-    auto* view = dynamic_cast<platqt::QtView*>(form.view());
+    auto* view = dynamic_cast<platform::qt::QtView*>(form.view());
     if (!view || !view->window()->grab().toImage().save(file)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         return false;
@@ -79,7 +79,7 @@ bool save(plat::Form& form, const QString& file) {
 // game puts them.
 bool saveControlsMap(forms::VexloForm& v, const QString& file) {
     QApplication::processEvents();
-    auto* view = dynamic_cast<platqt::QtView*>(v.view());
+    auto* view = dynamic_cast<platform::qt::QtView*>(v.view());
     if (!view) return false;
     constexpr int Scale = 2;
     constexpr int LegendHeight = 26;
@@ -91,12 +91,12 @@ bool saveControlsMap(forms::VexloForm& v, const QString& file) {
     painter.fillRect(QRect(QPoint(0, 0), window.size() * Scale), QColor(255, 255, 255, 150));
 
     // Text7 and Text23 lie exactly under SumOver and Text29, so only the upper two are named.
-    std::vector<plat::Control*> controls{
+    std::vector<platform::Control*> controls{
         &v.Toolbar1,           &v.Image1,  &v.Gauge1,  &v.Text97, &v.Command21, &v.Command22,
         &v.IstedenforSSPanel2, &v.Spiller, &v.SumOver, &v.Text8,  &v.Text29,    &v.Text30};
-    for (plat::CommandButton* b : v.rowButtons()) controls.push_back(b);
-    for (plat::TextBox* b : v.rowScoreBoxes()) controls.push_back(b);
-    for (plat::Image* d : v.dice()) controls.push_back(d);
+    for (platform::CommandButton* b : v.rowButtons()) controls.push_back(b);
+    for (platform::TextBox* b : v.rowScoreBoxes()) controls.push_back(b);
+    for (platform::Image* d : v.dice()) controls.push_back(d);
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     font.setBold(true);
@@ -112,14 +112,14 @@ bool saveControlsMap(forms::VexloForm& v, const QString& file) {
         painter.drawText(label, Qt::AlignCenter, text);
         return label.right();
     };
-    for (plat::Control* c : controls) {
+    for (platform::Control* c : controls) {
         QWidget* w = view->widget(*c);
         if (!w) continue;
         const QRect place(w->mapTo(view->window(), QPoint(0, 0)) * Scale, w->size() * Scale);
         QColor colour = other;
-        if (c->kind() == plat::ControlKind::CommandButton) colour = button;
-        if (c->kind() == plat::ControlKind::TextBox) colour = box;
-        if (c->kind() == plat::ControlKind::Image) colour = image;
+        if (c->kind() == platform::ControlKind::CommandButton) colour = button;
+        if (c->kind() == platform::ControlKind::TextBox) colour = box;
+        if (c->kind() == platform::ControlKind::Image) colour = image;
         painter.setPen(QPen(colour, 2, c->visible() ? Qt::SolidLine : Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(place.adjusted(1, 1, -1, -1));
@@ -154,20 +154,22 @@ int main(int argc, char** argv) {
     const char* locale = english ? "en_US" : "nb_NO";
     qunsetenv("LC_ALL");
     qputenv("LC_TIME", QByteArray(locale) + ".UTF-8");
-    platqt::applyClassicLook();
+    platform::qt::applyClassicLook();
     testing_support::FakeServices services;
-    services.datePattern = platqt::shortDatePatternOf(QLocale(locale), app::listWindowTextRooms());
-    services.clockPattern = platqt::timePatternOf(QLocale(locale), app::listWindowTextRooms());
-    services.dayHalvesOfClock = platqt::dayHalvesOf(QLocale(locale));
-    auto date = [&services](int month, int day) { return plat::formatDate({2026, month, day}, services.datePattern); };
+    services.datePattern = platform::qt::shortDatePatternOf(QLocale(locale), app::listWindowTextRooms());
+    services.clockPattern = platform::qt::timePatternOf(QLocale(locale), app::listWindowTextRooms());
+    services.dayHalvesOfClock = platform::qt::dayHalvesOf(QLocale(locale));
+    auto date = [&services](int month, int day) {
+        return platform::formatDate({2026, month, day}, services.datePattern);
+    };
     // clang-format off
     services.dir.write("HITLISTE.DAT", record({{1, date(12, 1)}, {11, "Eva"}, {21, "412"},
                                                {2, date(12, 5)}, {12, "Kari"}, {22, "377"},
                                                {3, date(11, 8)}, {13, "Ola"}, {23, "351"},
                                                {32, "Kari"}, {42, "329"}, {52, date(12, 12)}}));
     // clang-format on
-    game::Program p(services, english ? texts::Edition::English : texts::Edition::Norwegian);
-    platqt::install(p);
+    program::Program p(services, english ? texts::Edition::English : texts::Edition::Norwegian);
+    platform::qt::install(p);
     p.run();
     p.typeText(p.Start().Spiller_A, "Kari");
     p.click(p.Start().Command1);

@@ -65,31 +65,31 @@ int emptyWindow(int argc, char** argv) {
     return 0;
 }
 
-QWidget* windowOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()).window(); }
+QWidget* windowOf(platform::Form& form) { return dynamic_cast<platform::qt::QtView&>(*form.view()).window(); }
 
 // As the program's own main(), in a folder with a high-score file of today and the sounds.
 int gameWindows(int argc, char** argv, texts::Edition edition) {
     qtHandler = qInstallMessageHandler(withoutRaiseNotice);
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
-    platsound::DesktopSound sound(edition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
-    platqt::QtServices services(sound);
+    platform::sound::DesktopSound sound(edition == texts::Edition::English ? "PlentaVexloE" : "PlentaVexlo");
+    platform::qt::QtServices services(sound);
     if (edition == texts::Edition::English)
         services.setButtonTexts("OK", "Yes", "No");
     else
         services.setButtonTexts("OK", "Ja", "Nei");
-    game::Program program(services, edition);
+    program::Program program(services, edition);
     {
         std::ofstream file("HITLISTE.DAT", std::ios::binary);
         for (int field = 1; field <= 52; ++field)
             file << (field > 1 ? "," : "") << '"'
                  << (field == 31   ? "Lyd"
-                     : field == 52 ? game::todayText(program)
+                     : field == 52 ? program::todayText(program)
                                    : "")
                  << '"';
         file << "\r\n";
     }
-    platqt::install(program);
+    platform::qt::install(program);
     program.run();
     forms::StartForm& start = program.Start();
     drawn(windowOf(start), "setup");

@@ -22,7 +22,7 @@ const FrameIndex& frameIndex(const VexloForm& v) {
     static const FrameIndex index = [&] {
         FrameIndex x;
         x.indexOf.fill(-1);
-        for (const plat::Image* holder : v.diePictures()) {
+        for (const platform::Image* holder : v.diePictures()) {
             const Frame f = animation::frameByName(holder->name());
             x.indexOf[std::size_t(f)] = int(x.frameAt.size());
             x.frameAt.push_back(f);
@@ -33,25 +33,25 @@ const FrameIndex& frameIndex(const VexloForm& v) {
 }
 
 // Which picture the die shows, told by identity: r6x is not Pos6.
-Frame shownFrame(const VexloForm& v, const plat::Image& die) {
+Frame shownFrame(const VexloForm& v, const platform::Image& die) {
     const auto& pictures = v.diePictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         if (dice::shows(die, *pictures[i])) return frameIndex(v).frameAt[i];
     return Frame::Other;
 }
 
-const plat::Image* holderOf(const VexloForm& v, Frame frame) {
+const platform::Image* holderOf(const VexloForm& v, Frame frame) {
     const int i = frameIndex(v).indexOf[std::size_t(frame)];
     return i < 0 ? nullptr : v.diePictures()[std::size_t(i)];
 }
 
 // One frame of die k toward face a, along the path from the face it started on.
 void stepDie(VexloForm& v, int a, int k) {
-    plat::Image& die = v.die(k);
+    platform::Image& die = v.die(k);
     Frame current = shownFrame(v, die);
     Frame next = animation::step(a, dice::startFace(v, k), current);
     if (next == current) return;
-    if (const plat::Image* holder = holderOf(v, next)) dice::show(die, *holder);
+    if (const platform::Image* holder = holderOf(v, next)) dice::show(die, *holder);
 }
 
 }  // namespace

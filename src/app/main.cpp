@@ -43,16 +43,16 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     connection.connected();
     QApplication::setApplicationName(name);
-    QApplication::setApplicationVersion(game::build::VersionText);
+    QApplication::setApplicationVersion(program::build::VersionText);
 
-    platqt::QtServices services(platsound::programOutput(name));
+    platform::qt::QtServices services(platform::sound::programOutput(name));
     const texts::MessageBoxTexts& captions = texts::messageBoxTexts(kEdition);
     services.setButtonTexts(captions.ok, captions.yes, captions.no);
 
     services.setTextRooms(app::listWindowTextRooms());
 
-    game::Program program(services, kEdition);
-    platqt::install(program);
+    program::Program program(services, kEdition);
+    platform::qt::install(program);
     program.run();
     return qapp.exec();
 }

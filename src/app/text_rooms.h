@@ -9,12 +9,12 @@
 
 namespace app {
 
-inline platqt::TextRooms listWindowTextRooms() {
+inline platform::qt::TextRooms listWindowTextRooms() {
     using forms::HitListeForm;
     return {HitListeForm::textFont(),
-            std::min(platqt::textRoom(HitListeForm::ListDateWidth, false),
-                     platqt::textRoom(HitListeForm::AllTimeDateWidth, true)),
-            platqt::textRoom(HitListeForm::ClockWidth, false)};
+            std::min(platform::qt::textRoom(HitListeForm::ListDateWidth, false),
+                     platform::qt::textRoom(HitListeForm::AllTimeDateWidth, true)),
+            platform::qt::textRoom(HitListeForm::ClockWidth, false)};
 }
 
 }  // namespace app

@@ -2,19 +2,19 @@
 
 namespace dice {
 
-int freeFace(forms::VexloForm& v, const plat::Image& die) {
+int freeFace(forms::VexloForm& v, const platform::Image& die) {
     for (int f = 1; f <= 6; ++f)
         if (shows(die, v.facePicture(f))) return f;
     return 0;
 }
 
-int heldFace(forms::VexloForm& v, const plat::Image& die) {
+int heldFace(forms::VexloForm& v, const platform::Image& die) {
     for (int f = 1; f <= 6; ++f)
         if (shows(die, v.heldFacePicture(f))) return f;
     return 0;
 }
 
-int shownFace(forms::VexloForm& v, const plat::Image& die) {
+int shownFace(forms::VexloForm& v, const platform::Image& die) {
     if (int f = freeFace(v, die)) return f;
     return heldFace(v, die);
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Between rolls a click flips a die between its free and its held picture of the same
 // face. "Kast" stays enabled while at least one die is free.
-void toggleHold(VexloForm& v, plat::Image& die) {
+void toggleHold(VexloForm& v, platform::Image& die) {
     if (!v.rollButton().enabled()) v.rollButton().setEnabled(true);
 
     if (int f = dice::freeFace(v, die))
@@ -15,7 +15,7 @@ void toggleHold(VexloForm& v, plat::Image& die) {
     else if (int h = dice::heldFace(v, die))
         dice::show(die, v.facePicture(h));
 
-    for (plat::Image* d : v.dice())
+    for (platform::Image* d : v.dice())
         if (dice::heldFace(v, *d) == 0) return;
     v.rollButton().setEnabled(false);
 }

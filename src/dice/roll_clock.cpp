@@ -34,8 +34,8 @@ void VexloForm::en_Change() {
 // step count reaching the break step) it stays set, so the next roll draws its second
 // frame on its very first tick.
 void VexloForm::Timer1_Timer() {
-    if (StepPhase) rollStep().setText(plat::Str(plat::Val(rollStep().text()) + 1));
-    if (plat::Val(rollStep().text()) != PhaseBreakStep) StepPhase = !StepPhase;
+    if (StepPhase) rollStep().setText(platform::Str(platform::Val(rollStep().text()) + 1));
+    if (platform::Val(rollStep().text()) != PhaseBreakStep) StepPhase = !StepPhase;
 
     for (int k = 1; k <= 6; ++k)
         for (int f = 1; f <= 6; ++f)
@@ -47,12 +47,12 @@ void VexloForm::Timer1_Timer() {
     rollClock().setEnabled(false);
     rollButton().setEnabled(true);
     RestenAvKast();
-    for (plat::Image* d : dice()) d->setEnabled(true);
+    for (platform::Image* d : dice()) d->setEnabled(true);
 }
 
 void VexloForm::RestenAvKast() {
     IstedenforCommand24();
-    for (plat::CommandButton* b : rowButtons()) b->setEnabled(true);
+    for (platform::CommandButton* b : rowButtons()) b->setEnabled(true);
 }
 
 // A new game puts the dice on new faces, where a rolling die may lie on no path and the

@@ -11,12 +11,12 @@ namespace forms {
 // the same, only the tooltip says so.
 void VexloForm::Text97_Change() {
     const auto& t = texts::diceTexts(program().edition());
-    if (plat::CDbl(rollsInHand().text()) > 23) {
+    if (platform::CDbl(rollsInHand().text()) > 23) {
         rollsMeter().setValue(0);
         rollsMeter().setToolTipText(t.meterFullTip);
     } else {
         rollsMeter().setToolTipText(t.meterTip);
-        rollsMeter().setValue(int(std::lround(23 - plat::CDbl(rollsInHand().text()))));
+        rollsMeter().setValue(int(std::lround(23 - platform::CDbl(rollsInHand().text()))));
     }
 }
 

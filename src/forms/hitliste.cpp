@@ -2,8 +2,8 @@
 
 namespace forms {
 
-HitListeForm::HitListeForm(plat::Application& app, texts::Edition edition)
-    : plat::Form(app, "HitListe"), edition_(edition) {
+HitListeForm::HitListeForm(platform::Application& app, texts::Edition edition)
+    : platform::Form(app, "HitListe"), edition_(edition) {
     layout();
     wire();
 }
@@ -36,23 +36,23 @@ void HitListeForm::wire() {
     DagensSum10.Change = [this] { DagensSum10_Change(); };
 }
 
-std::array<plat::TextBox*, 10> HitListeForm::column(const BoxColumn& boxes) {
-    std::array<plat::TextBox*, 10> column{};
+std::array<platform::TextBox*, 10> HitListeForm::column(const BoxColumn& boxes) {
+    std::array<platform::TextBox*, 10> column{};
     for (std::size_t row = 0; row < boxes.size(); ++row) column[row] = &(this->*boxes[row]);
     return column;
 }
 
-std::array<plat::TextBox*, 10> HitListeForm::navn() { return column(NavnBoxes); }
-std::array<plat::TextBox*, 10> HitListeForm::tid() { return column(TidBoxes); }
-std::array<plat::TextBox*, 10> HitListeForm::sum() { return column(SumBoxes); }
-std::array<plat::TextBox*, 10> HitListeForm::dagensNavn() { return column(DagensNavnBoxes); }
-std::array<plat::TextBox*, 10> HitListeForm::dagensSum() { return column(DagensSumBoxes); }
+std::array<platform::TextBox*, 10> HitListeForm::navn() { return column(NavnBoxes); }
+std::array<platform::TextBox*, 10> HitListeForm::tid() { return column(TidBoxes); }
+std::array<platform::TextBox*, 10> HitListeForm::sum() { return column(SumBoxes); }
+std::array<platform::TextBox*, 10> HitListeForm::dagensNavn() { return column(DagensNavnBoxes); }
+std::array<platform::TextBox*, 10> HitListeForm::dagensSum() { return column(DagensSumBoxes); }
 
-std::array<plat::Label*, 10> HitListeForm::allTimeMarkers() {
+std::array<platform::Label*, 10> HitListeForm::allTimeMarkers() {
     return {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
 }
 
-std::array<plat::Label*, 10> HitListeForm::todayMarkers() {
+std::array<platform::Label*, 10> HitListeForm::todayMarkers() {
     return {&Label21, &Label20, &Label19, &Label18, &Label17, &Label16, &Label15, &Label14, &Label13, &Label12};
 }
 

@@ -12,34 +12,34 @@ constexpr int BoxHeight = 315;
 constexpr int MarkerSize = 285;
 
 // A list cell: black on white, written by the game only.
-void listBox(plat::TextBox& box, int left, int top, int width) {
+void listBox(platform::TextBox& box, int left, int top, int width) {
     box.move(left, top, width, BoxHeight);
-    box.setForeColor(plat::colors::Black);
-    box.setBackColor(plat::colors::White);
+    box.setForeColor(platform::colors::Black);
+    box.setBackColor(platform::colors::White);
     box.setEnabled(false);
 }
 
-void marker(plat::Label& label, const char* caption, int left, int top) {
+void marker(platform::Label& label, const char* caption, int left, int top) {
     label.move(left, top, MarkerSize, MarkerSize);
     label.setCaption(caption);
     label.setFont({"MS Sans Serif", 12, true});
-    label.setForeColor(plat::colors::Yellow);
-    label.setAlignment(plat::Alignment::Center);
+    label.setForeColor(platform::colors::Yellow);
+    label.setAlignment(platform::Alignment::Center);
     label.setVisible(false);
 }
 
-void heading(plat::Label& label, const char* caption, int left, int width) {
+void heading(platform::Label& label, const char* caption, int left, int width) {
     label.move(left, 60, width, 465);
     label.setCaption(caption);
     label.setFont({"MS Sans Serif", 13.8, true});
 }
 
 // Read-only, flat boxes on the window's own colour, out of the tab order.
-void infoBox(plat::TextBox& box, int top, int width) {
+void infoBox(platform::TextBox& box, int top, int width) {
     box.move(2850, top, width, 345);
     box.setReadOnly(true);
     box.setFlat(true);
-    box.setBackColor(plat::colors::ButtonFace);
+    box.setBackColor(platform::colors::ButtonFace);
     box.setTabStop(false);
 }
 
@@ -48,13 +48,13 @@ void infoBox(plat::TextBox& box, int top, int width) {
 void HitListeForm::layout() {
     const auto& t = texts::hitListeTexts(edition());
     setCaption(t.caption);
-    setBorderStyle(plat::BorderStyle::ToolWindow);
+    setBorderStyle(platform::BorderStyle::ToolWindow);
     setShowInTaskbar(false);
     setClientSize(6516, 4428);
-    setStartUpPosition(plat::StartUpPosition::Manual);
+    setStartUpPosition(platform::StartUpPosition::Manual);
     setPosition(1932, 1152);
     setFont(textFont());
-    setBackColor(plat::colors::ButtonFace);
+    setBackColor(platform::colors::ButtonFace);
 
     heading(Label22, t.todayHeading, 300, 2145);
     heading(Label1, t.allTimeHeading, 2850, 2205);
@@ -90,7 +90,7 @@ void HitListeForm::layout() {
     MMControl2.move(2850, 4140, 810, 330);
     MMControl3.move(2820, 3510, 810, 315);
 
-    Timer1.setInterval(plat::timing::ClockTickMs);
+    Timer1.setInterval(platform::timing::ClockTickMs);
     Timer1.setEnabled(true);
 }
 

@@ -170,7 +170,7 @@ std::string makeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
     return out;
 }
 
-std::string makeIco(const plat::Picture& picture) {
+std::string makeIco(const platform::Picture& picture) {
     const int w = picture.width, h = picture.height;
     if (w < 1 || h < 1 || w > 256 || h > 256) throw std::invalid_argument("an icon is 1 to 256 pixels on a side");
     const std::uint32_t maskStride = std::uint32_t((w + 31) / 32 * 4);  // rows padded to 32 bits
@@ -206,7 +206,7 @@ std::string makeIco(const plat::Picture& picture) {
 
     for (int y = h - 1; y >= 0; --y)
         for (int x = 0; x < w; ++x) {
-            const plat::Pixel p = picture.at(x, y);
+            const platform::Pixel p = picture.at(x, y);
             const bool clear = (p >> 24) == 0;
             // Transparent pixels are black in the colour image, so readers that go by the
             // mask alone show nothing there either.

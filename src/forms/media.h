@@ -20,6 +20,6 @@ std::string makeWav(const std::vector<std::int16_t>& samples, int sampleRate = k
 
 // An .ICO file holding the picture as its one 32-bit image with an AND mask (transparent
 // where the picture's alpha is 0). The picture is at most 256 pixels on a side.
-std::string makeIco(const plat::Picture& picture);
+std::string makeIco(const platform::Picture& picture);
 
 }  // namespace forms

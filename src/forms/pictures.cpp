@@ -11,8 +11,8 @@
 namespace forms {
 namespace {
 
-using plat::Pixel;
-using plat::rgb;
+using platform::Pixel;
+using platform::rgb;
 
 // The four colours every die picture is drawn with.
 constexpr Pixel kBlack = rgb(0, 0, 0);
@@ -34,7 +34,7 @@ constexpr int kDie = 32;
 
 // Small drawing primitives; everything outside the picture is clipped.
 struct Canvas {
-    plat::Picture pic;
+    platform::Picture pic;
 
     Canvas(int w, int h, Pixel fill) : pic(w, h, fill) {}
 
@@ -84,7 +84,7 @@ struct Canvas {
             }
     }
     // Copies the opaque pixels of another picture with its top-left corner at (x, y).
-    void blit(const plat::Picture& src, int x, int y) {
+    void blit(const platform::Picture& src, int x, int y) {
         for (int j = 0; j < src.height; ++j)
             for (int i = 0; i < src.width; ++i)
                 if (src.at(i, j) >> 24) set(x + i, y + j, src.at(i, j));
@@ -159,7 +159,7 @@ Canvas blankDie(bool pressed) {
     return c;
 }
 
-plat::Picture drawFace(Pips pips, bool pressed) {
+platform::Picture drawFace(Pips pips, bool pressed) {
     Canvas c = blankDie(pressed);
     for (auto [i, j] : pipCells(pips)) sunkenPip(c, kPipAt[i], kPipAt[j], 4, 4);
     return c.pic;
@@ -218,7 +218,7 @@ constexpr std::array<MidTurn, 27> kMidTurns = {{
     {"r3_2x", Split::Down, Pips::ThreeTurned, Pips::Two},
 }};
 
-plat::Picture drawMidTurn(const MidTurn& f) {
+platform::Picture drawMidTurn(const MidTurn& f) {
     Canvas c = blankDie(false);
     const bool across = f.split == Split::Across;
     if (across)
@@ -319,7 +319,7 @@ void sheet(Canvas& c, int left, int top, int right, int bottom, int fold) {
     }
 }
 
-plat::Picture newGameIcon() {
+platform::Picture newGameIcon() {
     Canvas c(32, 32, kMask);
     sheet(c, 5, 1, 26, 30, 6);
     // A die of four pips, lit from the top left like the dice on the table.
@@ -331,7 +331,7 @@ plat::Picture newGameIcon() {
     return c.pic;
 }
 
-plat::Picture quitIcon() {
+platform::Picture quitIcon() {
     Canvas c(32, 32, kMask);
     c.fill(11, 1, 19, 31, kBlack);  // the frame
     c.fill(13, 3, 15, 29, kBlue);   // the doorway
@@ -356,16 +356,16 @@ Canvas speaker() {
     return c;
 }
 
-plat::Picture soundOnIcon() { return speaker().pic; }
+platform::Picture soundOnIcon() { return speaker().pic; }
 
-plat::Picture soundOffIcon() {
+platform::Picture soundOffIcon() {
     Canvas c = speaker();
     c.line(4, 4, 27, 27, kRed, 3);
     c.line(27, 4, 4, 27, kRed, 3);
     return c.pic;
 }
 
-plat::Picture listIcon() {
+platform::Picture listIcon() {
     Canvas c(32, 32, kMask);
     sheet(c, 3, 1, 23, 30, 0);
     // Lines of writing, broken into words.
@@ -390,7 +390,7 @@ plat::Picture listIcon() {
     return c.pic;
 }
 
-plat::Picture aboutIcon() {
+platform::Picture aboutIcon() {
     Canvas c(32, 32, kMask);
     c.disc(16, 16, 15, kBlack);
     c.disc(16, 16, 13, kBlue);
@@ -403,11 +403,11 @@ plat::Picture aboutIcon() {
 
 }  // namespace
 
-plat::Picture facePicture(int face) { return drawFace(facePips(face), false); }
+platform::Picture facePicture(int face) { return drawFace(facePips(face), false); }
 
-plat::Picture heldFacePicture(int face) { return drawFace(facePips(face), true); }
+platform::Picture heldFacePicture(int face) { return drawFace(facePips(face), true); }
 
-plat::Picture rollFramePicture(std::string_view name) {
+platform::Picture rollFramePicture(std::string_view name) {
     if (name == "r2x") return drawFace(Pips::TwoTurned, false);
     if (name == "r3x") return drawFace(Pips::ThreeTurned, false);
     if (name == "r6x") return drawFace(Pips::Six, false);
@@ -416,9 +416,9 @@ plat::Picture rollFramePicture(std::string_view name) {
     throw std::out_of_range("no roll frame " + std::string(name));
 }
 
-plat::Picture programIcon() { return facePicture(4); }
+platform::Picture programIcon() { return facePicture(4); }
 
-plat::Picture logoPicture() {
+platform::Picture logoPicture() {
     constexpr int kW = 151, kH = 94;
     Canvas c(kW, kH, 0);
     // Green cloth in a wooden rim, as on a dice table.
@@ -454,7 +454,7 @@ plat::Picture logoPicture() {
     return c.pic;
 }
 
-plat::Picture toolbarImage(int index) {
+platform::Picture toolbarImage(int index) {
     switch (index) {
     case 1: return newGameIcon();
     case 2: return quitIcon();
@@ -466,7 +466,7 @@ plat::Picture toolbarImage(int index) {
     throw std::out_of_range("no toolbar image " + std::to_string(index));
 }
 
-plat::Picture sixAlikeCursorPicture() {
+platform::Picture sixAlikeCursorPicture() {
     Canvas c(32, 32, kClear);
     // A rounded die, ivory with a warm shade on its lower right, grinning at six of a kind.
     const double r = 6;

@@ -10,26 +10,26 @@
 namespace forms {
 
 // A die at rest, faces 1 to 6: light grey, raised by a white and dark-grey bevel.
-plat::Picture facePicture(int face);
+platform::Picture facePicture(int face);
 
 // A held die: the same face with its bevel inverted, so it looks pressed in.
-plat::Picture heldFacePicture(int face);
+platform::Picture heldFacePicture(int face);
 
 // A die part-way through a turn, by the frame's name ("r2x", "r1_3", ...).
 // Throws std::out_of_range for a name that is no frame.
-plat::Picture rollFramePicture(std::string_view name);
+platform::Picture rollFramePicture(std::string_view name);
 
 // The icon of the program and its windows: face 4.
-plat::Picture programIcon();
+platform::Picture programIcon();
 
 // The game's logo, 151 x 94 pixels.
-plat::Picture logoPicture();
+platform::Picture logoPicture();
 
 // The toolbar's six 32 x 32 icons, index 1 to 6: new game, quit, sound on, sound off,
 // high-score list, about. Their background is the toolbar's mask grey with alpha 0.
-plat::Picture toolbarImage(int index);
+platform::Picture toolbarImage(int index);
 
 // The mouse cursor shown over the six-alike row when it can be scored: a smiling die.
-plat::Picture sixAlikeCursorPicture();
+platform::Picture sixAlikeCursorPicture();
 
 }  // namespace forms

@@ -2,8 +2,8 @@
 
 namespace forms {
 
-SplashForm::SplashForm(plat::Application& app, texts::Edition edition)
-    : plat::Form(app, "frmSplash"), edition_(edition) {
+SplashForm::SplashForm(platform::Application& app, texts::Edition edition)
+    : platform::Form(app, "frmSplash"), edition_(edition) {
     layout();
     wire();
 }

@@ -3,27 +3,27 @@
 #include "platform/form.h"
 #include "texts/edition.h"
 
-namespace game {
+namespace program {
 class Program;
 }
 
 namespace forms {
 
-class SplashForm : public plat::Form {
+class SplashForm : public platform::Form {
 public:
-    SplashForm(plat::Application& app, texts::Edition edition);
+    SplashForm(platform::Application& app, texts::Edition edition);
     ~SplashForm() override;
 
     // The running game, for the handlers; defined with the program, which owns the windows.
-    game::Program& program() const;
+    program::Program& program() const;
     texts::Edition edition() const { return edition_; }
 
-    plat::Frame Frame1{*this, "Frame1"};
-    plat::Image imgLogo{*this, "imgLogo", &Frame1};
-    plat::Label lblCompanyProduct{*this, "lblCompanyProduct", &Frame1};
-    plat::Label lblProductName{*this, "lblProductName", &Frame1};
-    plat::Label lblPlatform{*this, "lblPlatform", &Frame1};
-    plat::Label lblVersion{*this, "lblVersion", &Frame1};
+    platform::Frame Frame1{*this, "Frame1"};
+    platform::Image imgLogo{*this, "imgLogo", &Frame1};
+    platform::Label lblCompanyProduct{*this, "lblCompanyProduct", &Frame1};
+    platform::Label lblProductName{*this, "lblProductName", &Frame1};
+    platform::Label lblPlatform{*this, "lblPlatform", &Frame1};
+    platform::Label lblVersion{*this, "lblVersion", &Frame1};
 
     void Form_Load() override;
     void Form_Click() override;

@@ -6,8 +6,8 @@ namespace forms {
 
 namespace {
 
-void line(plat::Label& label, const char* caption, int left, int top, int width, int height, double size,
-          plat::Alignment alignment) {
+void line(platform::Label& label, const char* caption, int left, int top, int width, int height, double size,
+          platform::Alignment alignment) {
     label.move(left, top, width, height);
     label.setCaption(caption);
     label.setFont({"Arial", size, true});
@@ -21,21 +21,21 @@ void line(plat::Label& label, const char* caption, int left, int top, int width,
 
 void SplashForm::layout() {
     const auto& t = texts::splashTexts(edition());
-    setBorderStyle(plat::BorderStyle::None);
+    setBorderStyle(platform::BorderStyle::None);
     setShowInTaskbar(false);
-    setStartUpPosition(plat::StartUpPosition::CenterScreen);
+    setStartUpPosition(platform::StartUpPosition::CenterScreen);
     setClientSize(7380, 4236);
-    setBackColor(plat::colors::ButtonFace);
+    setBackColor(platform::colors::ButtonFace);
 
     Frame1.move(150, 60, 7080, 4050);
     // Scaled into its designed rectangle, as on the main window.
     imgLogo.move(4656, 336, 1812, 1128);
     imgLogo.setStretch(true);
-    imgLogo.setPicture(plat::makePicture(logoPicture()));
-    line(lblCompanyProduct, t.companyProduct, 180, 480, t.companyProductWidth, 360, 15.6, plat::Alignment::Left);
-    line(lblProductName, t.productDesign, 180, 1350, 1950, 615, 26.4, plat::Alignment::Left);
-    line(lblPlatform, t.platform, 3624, 2340, 3240, 360, 15.6, plat::Alignment::Right);
-    line(lblVersion, t.versionDesign, 4050, 2730, 2805, 285, 12, plat::Alignment::Right);
+    imgLogo.setPicture(platform::makePicture(logoPicture()));
+    line(lblCompanyProduct, t.companyProduct, 180, 480, t.companyProductWidth, 360, 15.6, platform::Alignment::Left);
+    line(lblProductName, t.productDesign, 180, 1350, 1950, 615, 26.4, platform::Alignment::Left);
+    line(lblPlatform, t.platform, 3624, 2340, 3240, 360, 15.6, platform::Alignment::Right);
+    line(lblVersion, t.versionDesign, 4050, 2730, 2805, 285, 12, platform::Alignment::Right);
 }
 
 }  // namespace forms

@@ -2,7 +2,8 @@
 
 namespace forms {
 
-StartForm::StartForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "Start"), edition_(edition) {
+StartForm::StartForm(platform::Application& app, texts::Edition edition)
+    : platform::Form(app, "Start"), edition_(edition) {
     layout();
     wire();
 }

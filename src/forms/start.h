@@ -4,36 +4,36 @@
 #include "platform/form.h"
 #include "texts/edition.h"
 
-namespace game {
+namespace program {
 class Program;
 }
 
 namespace forms {
 
-class StartForm : public plat::Form {
+class StartForm : public platform::Form {
 public:
-    StartForm(plat::Application& app, texts::Edition edition);
+    StartForm(platform::Application& app, texts::Edition edition);
     ~StartForm() override;
 
     // The running game, for the handlers; defined with the program, which owns the windows.
-    game::Program& program() const;
+    program::Program& program() const;
     texts::Edition edition() const { return edition_; }
 
-    plat::Label Label1{*this, "Label1"};
-    plat::Label Label2{*this, "Label2"};  // name label of box 1
-    plat::Label Label5{*this, "Label5"};  // name label of box 2
-    plat::Label Label3{*this, "Label3"};  // name label of box 3
-    plat::Label Label4{*this, "Label4"};  // name label of box 4
-    plat::TextBox Spiller_A{*this, "Spiller_A"};
-    plat::TextBox Spiller_B{*this, "Spiller_B"};
-    plat::TextBox Spiller_C{*this, "Spiller_C"};
-    plat::TextBox Spiller_D{*this, "Spiller_D"};
-    plat::OptionButton Option1{*this, "Option1"};
-    plat::OptionButton Option2{*this, "Option2"};
-    plat::OptionButton Option3{*this, "Option3"};
-    plat::OptionButton Option4{*this, "Option4"};
-    plat::CommandButton Command1{*this, "Command1"};  // OK
-    plat::CommandButton Command2{*this, "Command2"};  // cancel
+    platform::Label Label1{*this, "Label1"};
+    platform::Label Label2{*this, "Label2"};  // name label of box 1
+    platform::Label Label5{*this, "Label5"};  // name label of box 2
+    platform::Label Label3{*this, "Label3"};  // name label of box 3
+    platform::Label Label4{*this, "Label4"};  // name label of box 4
+    platform::TextBox Spiller_A{*this, "Spiller_A"};
+    platform::TextBox Spiller_B{*this, "Spiller_B"};
+    platform::TextBox Spiller_C{*this, "Spiller_C"};
+    platform::TextBox Spiller_D{*this, "Spiller_D"};
+    platform::OptionButton Option1{*this, "Option1"};
+    platform::OptionButton Option2{*this, "Option2"};
+    platform::OptionButton Option3{*this, "Option3"};
+    platform::OptionButton Option4{*this, "Option4"};
+    platform::CommandButton Command1{*this, "Command1"};  // OK
+    platform::CommandButton Command2{*this, "Command2"};  // cancel
 
     // The number of players the options select (1 to 4).
     int playerCount() const;
@@ -62,7 +62,7 @@ private:
     // for this many players, and where the cursor goes.
     void showPlayers(int count);
     // Enter in a name box: on to the next shown box, or OK after the last.
-    void enterPressed(int keyAscii, plat::TextBox* next);
+    void enterPressed(int keyAscii, platform::TextBox* next);
 
     texts::Edition edition_;
     bool gameShown_ = false;

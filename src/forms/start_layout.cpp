@@ -11,20 +11,20 @@ void StartForm::layout() {
     const texts::StartTexts& t = texts::startTexts(edition());
 
     setCaption(texts::WindowCaption);
-    setBorderStyle(plat::BorderStyle::FixedDialog);
+    setBorderStyle(platform::BorderStyle::FixedDialog);
     setShowInTaskbar(false);
     setClientSize(3192, 2820);
-    setStartUpPosition(plat::StartUpPosition::Manual);
+    setStartUpPosition(platform::StartUpPosition::Manual);
     setPosition(5580, 768);
-    setIcon(plat::makePicture(programIcon()));
+    setIcon(platform::makePicture(programIcon()));
 
     // The dialog keeps the platform's own default font, plain rather than the main
     // window's bold; only the name boxes have a font of their own.
-    plat::Font dialogFont;
+    platform::Font dialogFont;
     dialogFont.size = 8.25;
     dialogFont.bold = false;
     setFont(dialogFont);
-    for (plat::Control* c : controls()) c->setFont(dialogFont);
+    for (platform::Control* c : controls()) c->setFont(dialogFont);
 
     Command1.move(840, 450, 795, 495);
     Command1.setCaption(t.ok);
@@ -33,7 +33,7 @@ void StartForm::layout() {
     Command2.setCaption(t.cancel);
     Command2.setTabIndex(9);
 
-    std::array<plat::OptionButton*, 4> options{&Option1, &Option2, &Option3, &Option4};
+    std::array<platform::OptionButton*, 4> options{&Option1, &Option2, &Option3, &Option4};
     constexpr std::array<int, 4> OptionTabIndices{4, 5, 10, 11};
     for (std::size_t i = 0; i < 4; ++i) {
         options[i]->move(1680, 450 + int(i) * 330, 945, 285);
@@ -47,9 +47,9 @@ void StartForm::layout() {
 
     // One name box per player, 420 twips apart, each with its label to the left; only the
     // first player's box is shown until more players are chosen.
-    std::array<plat::TextBox*, 4> boxes{&Spiller_A, &Spiller_B, &Spiller_C, &Spiller_D};
-    std::array<plat::Label*, 4> labels{&Label2, &Label5, &Label3, &Label4};
-    plat::Font nameFont;
+    std::array<platform::TextBox*, 4> boxes{&Spiller_A, &Spiller_B, &Spiller_C, &Spiller_D};
+    std::array<platform::Label*, 4> labels{&Label2, &Label5, &Label3, &Label4};
+    platform::Font nameFont;
     nameFont.size = 9.6;
     nameFont.bold = false;
     for (std::size_t i = 0; i < 4; ++i) {

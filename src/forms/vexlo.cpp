@@ -13,10 +13,11 @@ bool isDiePictureName(std::string_view name) {
 
 }  // namespace
 
-VexloForm::VexloForm(plat::Application& app, texts::Edition edition) : plat::Form(app, "VEXLO"), edition_(edition) {
-    for (plat::Control* c : controls())
-        if (c->kind() == plat::ControlKind::Image && isDiePictureName(c->name()))
-            diePictures_.push_back(static_cast<plat::Image*>(c));
+VexloForm::VexloForm(platform::Application& app, texts::Edition edition)
+    : platform::Form(app, "VEXLO"), edition_(edition) {
+    for (platform::Control* c : controls())
+        if (c->kind() == platform::ControlKind::Image && isDiePictureName(c->name()))
+            diePictures_.push_back(static_cast<platform::Image*>(c));
     layout();
     wire();
 }
@@ -69,7 +70,7 @@ void VexloForm::wire() {
     en.Change = [this] { en_Change(); };
     Gauge1.Scroll = [this] { Gauge1_Scroll(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
-    Toolbar1.ButtonClick = [this](plat::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
+    Toolbar1.ButtonClick = [this](platform::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
 }
 
 const std::array<SheetBox, 23> VexloForm::Sheet{{
@@ -112,58 +113,58 @@ std::array<Control*, 20> rowMembers(VexloForm& v, Control VexloForm::*SheetBox::
 
 }  // namespace
 
-std::array<plat::CommandButton*, 20> VexloForm::rowButtons() { return rowMembers(*this, &SheetBox::button); }
+std::array<platform::CommandButton*, 20> VexloForm::rowButtons() { return rowMembers(*this, &SheetBox::button); }
 
-std::array<plat::Label*, 20> VexloForm::rowLabels() { return rowMembers(*this, &SheetBox::label); }
+std::array<platform::Label*, 20> VexloForm::rowLabels() { return rowMembers(*this, &SheetBox::label); }
 
-std::array<plat::TextBox*, 20> VexloForm::rowScoreBoxes() { return rowMembers(*this, &SheetBox::box); }
+std::array<platform::TextBox*, 20> VexloForm::rowScoreBoxes() { return rowMembers(*this, &SheetBox::box); }
 
-plat::CommandButton& VexloForm::rowButton(int n) { return *rowButtons().at(std::size_t(n - 1)); }
+platform::CommandButton& VexloForm::rowButton(int n) { return *rowButtons().at(std::size_t(n - 1)); }
 
-plat::Label& VexloForm::rowLabel(int n) { return *rowLabels().at(std::size_t(n - 1)); }
+platform::Label& VexloForm::rowLabel(int n) { return *rowLabels().at(std::size_t(n - 1)); }
 
-plat::TextBox& VexloForm::scoreBox(int n) { return *rowScoreBoxes().at(std::size_t(n - 1)); }
+platform::TextBox& VexloForm::scoreBox(int n) { return *rowScoreBoxes().at(std::size_t(n - 1)); }
 
-std::vector<plat::TextBox*> VexloForm::rowScoreBoxes(SheetSection section) {
-    std::vector<plat::TextBox*> out;
+std::vector<platform::TextBox*> VexloForm::rowScoreBoxes(SheetSection section) {
+    std::vector<platform::TextBox*> out;
     for (const SheetBox& b : Sheet)
         if (b.section == section) out.push_back(&(this->*b.box));
     return out;
 }
 
-std::array<plat::TextBox*, 23> VexloForm::sheetBoxes() {
-    std::array<plat::TextBox*, 23> out{};
+std::array<platform::TextBox*, 23> VexloForm::sheetBoxes() {
+    std::array<platform::TextBox*, 23> out{};
     for (std::size_t i = 0; i < Sheet.size(); ++i) out[i] = &(this->*Sheet[i].box);
     return out;
 }
 
-std::array<plat::TextBox*, 4> VexloForm::participantNames() { return {&SpillerA, &SpillerB, &SpillerC, &SpillerD}; }
+std::array<platform::TextBox*, 4> VexloForm::participantNames() { return {&SpillerA, &SpillerB, &SpillerC, &SpillerD}; }
 
-std::array<plat::TextBox*, 4> VexloForm::participantTotals() { return {&Text24, &Text25, &Text26, &Text28}; }
+std::array<platform::TextBox*, 4> VexloForm::participantTotals() { return {&Text24, &Text25, &Text26, &Text28}; }
 
-std::array<plat::Image*, 6> VexloForm::dice() { return {&Ramme1, &Ramme2, &Ramme3, &Ramme4, &Ramme5, &Ramme6}; }
+std::array<platform::Image*, 6> VexloForm::dice() { return {&Ramme1, &Ramme2, &Ramme3, &Ramme4, &Ramme5, &Ramme6}; }
 
-plat::Image& VexloForm::die(int k) { return *dice().at(std::size_t(k - 1)); }
+platform::Image& VexloForm::die(int k) { return *dice().at(std::size_t(k - 1)); }
 
-plat::Image& VexloForm::facePicture(int f) {
-    std::array<plat::Image*, 6> p{&Pos1, &Pos2, &Pos3, &Pos4, &Pos5, &Pos6};
+platform::Image& VexloForm::facePicture(int f) {
+    std::array<platform::Image*, 6> p{&Pos1, &Pos2, &Pos3, &Pos4, &Pos5, &Pos6};
     return *p.at(std::size_t(f - 1));
 }
 
-plat::Image& VexloForm::heldFacePicture(int f) {
-    std::array<plat::Image*, 6> p{&Neg1, &Neg2, &Neg3, &Neg4, &Neg5, &Neg6};
+platform::Image& VexloForm::heldFacePicture(int f) {
+    std::array<platform::Image*, 6> p{&Neg1, &Neg2, &Neg3, &Neg4, &Neg5, &Neg6};
     return *p.at(std::size_t(f - 1));
 }
 
-plat::Image* VexloForm::rollFrame(std::string_view name) {
-    plat::Control* c = find(std::string(name));
-    if (!c || c->kind() != plat::ControlKind::Image || !isRollFrameName(name)) return nullptr;
-    return static_cast<plat::Image*>(c);
+platform::Image* VexloForm::rollFrame(std::string_view name) {
+    platform::Control* c = find(std::string(name));
+    if (!c || c->kind() != platform::ControlKind::Image || !isRollFrameName(name)) return nullptr;
+    return static_cast<platform::Image*>(c);
 }
 
-std::vector<plat::Image*> VexloForm::rollFrames() {
-    std::vector<plat::Image*> out;
-    for (plat::Image* image : diePictures_)
+std::vector<platform::Image*> VexloForm::rollFrames() {
+    std::vector<platform::Image*> out;
+    for (platform::Image* image : diePictures_)
         if (isRollFrameName(image->name())) out.push_back(image);
     return out;
 }

@@ -10,10 +10,10 @@ namespace forms {
 
 namespace {
 
-using plat::Alignment;
-using plat::Color;
-using plat::MousePointer;
-namespace colors = plat::colors;
+using platform::Alignment;
+using platform::Color;
+using platform::MousePointer;
+namespace colors = platform::colors;
 
 // Row tops from the top of the sheet; each row's box sits 30 twips above its button.
 constexpr std::array<int, 20> RowTops{450,  720,  990,  1260, 1530, 1800, 2610, 2880, 3150, 3420,
@@ -38,15 +38,15 @@ constexpr int FacePicturesTop = 60;
 constexpr int HeldFacePicturesTop = 516;
 constexpr int PictureHolderSize = 384;
 
-plat::Font fontOfSize(double size) {
-    plat::Font f;
+platform::Font fontOfSize(double size) {
+    platform::Font f;
     f.size = size;
     return f;
 }
 
 // The sheet's and the participants' boxes only show numbers and names: the player reads
 // them but cannot type into them, and they blend into the window.
-void displayBox(plat::TextBox& box, int left, int top, int width, int height, Color text, Alignment align,
+void displayBox(platform::TextBox& box, int left, int top, int width, int height, Color text, Alignment align,
                 const char* tip = "") {
     box.move(left, top, width, height);
     box.setReadOnly(true);
@@ -59,7 +59,7 @@ void displayBox(plat::TextBox& box, int left, int top, int width, int height, Co
 }
 
 // The captions under the sums: yellow on the window's own face.
-void sumLabel(plat::Label& label, int left, int top, int width, int height, const char* caption, const char* tip) {
+void sumLabel(platform::Label& label, int left, int top, int width, int height, const char* caption, const char* tip) {
     label.move(left, top, width, height);
     label.setCaption(caption);
     label.setToolTipText(tip);
@@ -75,12 +75,12 @@ void VexloForm::layout() {
 
     setCaption(texts::WindowCaption);
     setClientSize(5928, 6924);
-    setBorderStyle(plat::BorderStyle::Sizable);
-    setStartUpPosition(plat::StartUpPosition::Manual);
+    setBorderStyle(platform::BorderStyle::Sizable);
+    setStartUpPosition(platform::StartUpPosition::Manual);
     setPosition(120, 348);
-    setFont(plat::Font{});
+    setFont(platform::Font{});
     setBackColor(colors::ButtonFace);
-    setIcon(plat::makePicture(programIcon()));
+    setIcon(platform::makePicture(programIcon()));
 
     layoutSheet(t);
     layoutTurn(t);
@@ -90,7 +90,7 @@ void VexloForm::layout() {
     // picture is scaled into it, so it leaves the greeting beneath it uncovered.
     Image1.move(3396, 600, 1812, 1128);
     Image1.setStretch(true);
-    Image1.setPicture(plat::makePicture(logoPicture()));
+    Image1.setPicture(platform::makePicture(logoPicture()));
 
     layoutToolbar();
 }
@@ -104,13 +104,13 @@ void VexloForm::layoutSheet(const texts::VexloTexts& t) {
     auto boxes = rowScoreBoxes();
     for (std::size_t i = 0; i < 20; ++i) {
         const int top = RowTops[i];
-        plat::CommandButton& button = *buttons[i];
+        platform::CommandButton& button = *buttons[i];
         button.move(240, top, 1395, 255);
         button.setCaption(t.rowCaptions[i]);
         button.setToolTipText(t.rowTips[i]);
         button.setTabStop(false);
 
-        plat::Label& label = *labels[i];
+        platform::Label& label = *labels[i];
         label.move(240, top, 1395, 255);
         label.setCaption(t.rowCaptions[i]);
         label.setToolTipText(t.rowTips[i]);
@@ -160,7 +160,7 @@ void VexloForm::layoutTurn(const texts::VexloTexts& t) {
     Command25.setToolTipText(t.doneTip);
 
     Gauge1.move(t.rollsMeterLeft, 270, 510, 6555);
-    Gauge1.setOrientation(plat::Orientation::Vertical);
+    Gauge1.setOrientation(platform::Orientation::Vertical);
     Gauge1.setRange(0, 23);
     Gauge1.setToolTipText(texts::diceTexts(edition()).meterTip);
     Gauge1.setTabStop(false);
@@ -176,7 +176,7 @@ void VexloForm::layoutTurn(const texts::VexloTexts& t) {
     en.move(9015, 780, 405, 405);
     en.setVisible(false);
     en.setFlat(true);
-    Timer1.setInterval(plat::timing::RollTickMs);
+    Timer1.setInterval(platform::timing::RollTickMs);
     Timer1.setEnabled(false);
 }
 
@@ -214,14 +214,14 @@ void VexloForm::layoutDice() {
     // them it shows.
     for (int f = 1; f <= 6; ++f) {
         const int left = PictureLefts[std::size_t(f - 1)];
-        plat::Image& face = facePicture(f);
+        platform::Image& face = facePicture(f);
         face.move(left, FacePicturesTop, PictureHolderSize, PictureHolderSize);
         face.setVisible(false);
-        face.setPicture(plat::makePicture(forms::facePicture(f)));
-        plat::Image& held = heldFacePicture(f);
+        face.setPicture(platform::makePicture(forms::facePicture(f)));
+        platform::Image& held = heldFacePicture(f);
         held.move(left, HeldFacePicturesTop, PictureHolderSize, PictureHolderSize);
         held.setVisible(false);
-        held.setPicture(plat::makePicture(forms::heldFacePicture(f)));
+        held.setPicture(platform::makePicture(forms::heldFacePicture(f)));
     }
     loadRollFrames();
 }

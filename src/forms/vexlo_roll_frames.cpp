@@ -10,10 +10,10 @@ namespace forms {
 void VexloForm::loadRollFrames() {
     const auto frames = rollFrames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        plat::Image* frame = frames[i];
+        platform::Image* frame = frames[i];
         frame->setVisible(false);
         frame->move(6216 + int(i % 4) * 848, 960 + int(i / 4) * 736, 384, 384);
-        frame->setPicture(plat::makePicture(rollFramePicture(frame->name())));
+        frame->setPicture(platform::makePicture(rollFramePicture(frame->name())));
     }
 }
 

@@ -33,10 +33,10 @@ constexpr std::array<ButtonDesign, 10> Buttons{{
 }  // namespace
 
 void VexloForm::layoutToolbar() {
-    for (int i = 1; i <= 6; ++i) ImageList1.add(plat::makePicture(toolbarImage(i)));
+    for (int i = 1; i <= 6; ++i) ImageList1.add(platform::makePicture(toolbarImage(i)));
     ImageList1.imageWidth = 16;
     ImageList1.imageHeight = 16;
-    ImageList1.maskColor = plat::rgb(192, 192, 192);
+    ImageList1.maskColor = platform::rgb(192, 192, 192);
 
     const auto& t = texts::toolbarTexts(edition());
     Toolbar1.move(0, 0, 5928, 396);
@@ -46,9 +46,9 @@ void VexloForm::layoutToolbar() {
     for (const auto& d : Buttons)
         for (int n = 0; n < d.count; ++n) {
             if (!d.key)
-                Toolbar1.addButton(plat::ToolbarButtonStyle::Separator);
+                Toolbar1.addButton(platform::ToolbarButtonStyle::Separator);
             else
-                Toolbar1.addButton(plat::ToolbarButtonStyle::Default, d.key, d.image,
+                Toolbar1.addButton(platform::ToolbarButtonStyle::Default, d.key, d.image,
                                    d.toolTip ? std::string(t.*d.toolTip) : "");
         }
 }

@@ -12,12 +12,12 @@ namespace {
 // "-", the participants list shows the totals, and nothing is left to press but the
 // toolbar. The grand total stays behind the running total, where the high-score window
 // compares its rows with it.
-void endSeveralPlayers(VexloForm& v, plat::TextBox& lastTotal) {
+void endSeveralPlayers(VexloForm& v, platform::TextBox& lastTotal) {
     v.rollButton().setVisible(false);
     v.undoButton().setVisible(false);
     lastTotal.setText(v.grandTotal().text());
     v.handOverButton().setVisible(false);
-    for (plat::TextBox* box : v.sheetBoxes())
+    for (platform::TextBox* box : v.sheetBoxes())
         if (box != &v.grandTotal()) box->setText("-");
     v.runningTotal().setText("-");
     v.bonusPace().setText("-");

@@ -17,7 +17,7 @@ namespace {
 template <class Sheet>
 auto fieldsAndBoxes(VexloForm& v, Sheet& sheet) {
     using Field = std::conditional_t<std::is_const_v<Sheet>, const std::string, std::string>;
-    std::vector<std::pair<Field*, plat::TextBox*>> out;
+    std::vector<std::pair<Field*, platform::TextBox*>> out;
     const auto boxes = v.sheetBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) out.emplace_back(&sheet.sheet[i], boxes[i]);
     out.emplace_back(&sheet.runningTotal, &v.runningTotal());
@@ -88,7 +88,7 @@ void VexloForm::Command25_Click() {
         if (auto p = positionOnTurn(names, GamePlayerCount, playerOnTurn().text()))
             totals[*p]->setText(runningTotal().text());
 
-    rowLabel(20).setMousePointer(plat::MousePointer::Default);
+    rowLabel(20).setMousePointer(platform::MousePointer::Default);
     rollButton().setEnabled(true);
     rollButton().setVisible(true);
     // No undo reaches back across a hand-over.

@@ -12,7 +12,7 @@ namespace forms {
 
 namespace {
 
-using Column = std::array<plat::TextBox*, 10>;
+using Column = std::array<platform::TextBox*, 10>;
 
 // Row k (0-based) takes the new text after rows k.. have moved down one; the old row 10
 // is dropped. Moving from the bottom up leaves no text written twice.
@@ -26,19 +26,19 @@ void insertAt(const Column& column, std::size_t k, const std::string& text) {
 // equal to the total: its marker shows.
 void enter(VexloForm& v, const Column& names, const Column* dates, const Column& scores) {
     const std::string& total = v.grandTotal().text();
-    if (!plat::IsNumeric(total)) return;
+    if (!platform::IsNumeric(total)) return;
     std::array<std::string, 10> listed;
     for (std::size_t row = 0; row < scores.size(); ++row) listed[row] = scores[row]->text();
     const auto at = highscores::ScoreList::entryRow(listed, total);
     if (!at) return;
     const std::size_t k = *at;
 
-    game::Program& program = v.program();
+    program::Program& program = v.program();
     program.HitListe().show();
     v.rollButton().setEnabled(false);
     v.rollsMeter().setValue(23);
     insertAt(names, k, v.playerOnTurn().text());
-    if (dates) insertAt(*dates, k, game::todayText(program));
+    if (dates) insertAt(*dates, k, program::todayText(program));
     insertAt(scores, k, total);
 }
 

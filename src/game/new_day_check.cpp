@@ -7,10 +7,10 @@
 
 namespace game {
 
-bool clearTodayListOnNewDay(Program& program) {
+bool clearTodayListOnNewDay(program::Program& program) {
     forms::HitListeForm& h = program.HitListe();
-    const plat::Date today = readDate(program, todayText(program));
-    const plat::Date listDay = readDate(program, h.Datoen.text());
+    const platform::Date today = readDate(program, todayText(program));
+    const platform::Date listDay = readDate(program, h.Datoen.text());
     if (!(today > listDay)) return false;
 
     // Names first, then scores, each from the bottom row up.

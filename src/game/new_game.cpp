@@ -55,7 +55,7 @@ bool namesRepeat(const std::array<const std::string*, 4>& names, int count) {
 // participants for the count on the way. Returns the message of a failed check.
 const char* checkNames(VexloForm& v, StartForm& s) {
     const texts::NewGameTexts& t = texts::newGameTexts(v.program().edition());
-    for (const plat::TextBox* box : {&s.Spiller_B, &s.Spiller_C, &s.Spiller_D})
+    for (const platform::TextBox* box : {&s.Spiller_B, &s.Spiller_C, &s.Spiller_D})
         if (box->visible() && box->text().empty()) return t.missingNames;
     if (s.Spiller_A.text().empty()) return t.missingFirstName;
 
@@ -72,12 +72,12 @@ const char* checkNames(VexloForm& v, StartForm& s) {
 void resetSheet(VexloForm& v, StartForm& s) {
     const auto names = v.participantNames();
     const auto totals = v.participantTotals();
-    for (plat::TextBox* total : totals) total->setText("");
+    for (platform::TextBox* total : totals) total->setText("");
 
     const int count = s.playerCount();
     if (count == 1) {
-        for (plat::TextBox* box : names) box->setVisible(false);
-        for (plat::TextBox* box : totals) box->setVisible(false);
+        for (platform::TextBox* box : names) box->setVisible(false);
+        for (platform::TextBox* box : totals) box->setVisible(false);
     } else {
         for (std::size_t i = 0; i < 4; ++i)
             if (int(i) < count) names[i]->setVisible(true);
@@ -90,21 +90,21 @@ void resetSheet(VexloForm& v, StartForm& s) {
     }
 
     v.playerOnTurn().setText(s.Spiller_A.text());
-    const std::array<const plat::TextBox*, 4> typed{&s.Spiller_A, &s.Spiller_B, &s.Spiller_C, &s.Spiller_D};
+    const std::array<const platform::TextBox*, 4> typed{&s.Spiller_A, &s.Spiller_B, &s.Spiller_C, &s.Spiller_D};
     for (std::size_t i = 0; i < names.size(); ++i) names[i]->setText(typed[i]->text());
 
     v.rollsMeter().setValue(20);
     v.turnPanel().setVisible(true);
     v.rollsInHand().setText("3");
 
-    for (plat::TextBox* box : v.sheetBoxes()) box->setText("");
-    for (plat::TextBox* box : {&v.runningTotal(), &v.bonusPace(), &v.runningUpperSum()}) box->setText("");
+    for (platform::TextBox* box : v.sheetBoxes()) box->setText("");
+    for (platform::TextBox* box : {&v.runningTotal(), &v.bonusPace(), &v.runningUpperSum()}) box->setText("");
 
     auto buttons = v.rowButtons();
-    for (plat::CommandButton* b : buttons) b->setEnabled(false);
-    for (plat::CommandButton* b : buttons) b->setFontItalic(false);
-    for (plat::CommandButton* b : buttons) b->setFontUnderline(false);
-    for (plat::CommandButton* b : buttons) b->setVisible(true);
+    for (platform::CommandButton* b : buttons) b->setEnabled(false);
+    for (platform::CommandButton* b : buttons) b->setFontItalic(false);
+    for (platform::CommandButton* b : buttons) b->setFontUnderline(false);
+    for (platform::CommandButton* b : buttons) b->setVisible(true);
     v.rollButton().setEnabled(true);
     v.handOverButton().setVisible(false);
 

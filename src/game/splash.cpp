@@ -7,10 +7,10 @@
 namespace forms {
 
 void SplashForm::Form_Load() {
-    const auto& v = game::ProgramVersion;
+    const auto& v = program::ProgramVersion;
     lblVersion.setCaption(texts::splashTexts(program().edition()).versionPrefix + std::to_string(v.major) + "." +
                           std::to_string(v.minor) + "." + std::to_string(v.revision));
-    lblProductName.setCaption(game::ApplicationTitle);
+    lblProductName.setCaption(program::ApplicationTitle);
 }
 
 // Any click on the window, or any typed key, puts it away; the next showing builds it anew.

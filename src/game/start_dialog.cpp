@@ -35,7 +35,7 @@ void StartForm::Command1_Click() {
     // A run that outlasted midnight still holds yesterday's list: empty it before the new
     // date would make yesterday's scores count as today's.
     game::clearTodayListOnNewDay(program());
-    program().HitListe().Datoen.setText(game::todayText(program()));
+    program().HitListe().Datoen.setText(program::todayText(program()));
     vexlo.Text30.setToolTipText("");
     vexlo.IstedenforCommand26();
     if (vexlo.visible()) gameShown_ = true;
@@ -66,20 +66,20 @@ void StartForm::showPlayers(int count) {
 
     // A box beyond the count is emptied, so a name typed for a player who no longer
     // plays cannot come back into a later game.
-    std::array<plat::TextBox*, 3> others{&Spiller_B, &Spiller_C, &Spiller_D};
+    std::array<platform::TextBox*, 3> others{&Spiller_B, &Spiller_C, &Spiller_D};
     for (std::size_t i = 0; i < others.size(); ++i) {
         const bool shown = int(i) + 2 <= count;
         others[i]->setVisible(shown);
         if (!shown) others[i]->setText("");
     }
-    std::array<plat::Label*, 4> labels{&Label2, &Label5, &Label3, &Label4};
+    std::array<platform::Label*, 4> labels{&Label2, &Label5, &Label3, &Label4};
     for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setVisible(count >= 2 && int(i) + 1 <= count);
 
     // The cursor goes to a box that still wants a name. The moves are made in the order
     // the dialog always made them; the last one made decides.
     const bool a = !Spiller_A.text().empty(), b = !Spiller_B.text().empty(), c = !Spiller_C.text().empty(),
                d = !Spiller_D.text().empty();
-    plat::TextBox* focus = &Spiller_A;
+    platform::TextBox* focus = &Spiller_A;
     switch (count) {
     case 2: focus = a && !b ? &Spiller_B : &Spiller_A; break;
     case 3:
@@ -101,7 +101,7 @@ void StartForm::showPlayers(int count) {
 }
 
 // Enter walks down the shown name boxes and, after the last, starts the game.
-void StartForm::enterPressed(int keyAscii, plat::TextBox* next) {
+void StartForm::enterPressed(int keyAscii, platform::TextBox* next) {
     if (keyAscii != KeyEnter) return;
     if (next && next->visible()) {
         next->setFocus();

@@ -9,7 +9,7 @@ namespace forms {
 
 // The sound switch is two plain buttons whose pressed look the program sets; the stored
 // setting follows each click and reaches the file at the next save.
-void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& button) {
+void VexloForm::Toolbar1_ButtonClick(platform::ToolbarButton& button) {
     const std::string& key = button.key();
     if (key == "NyttSpill") {
         // Only the dialog: the running game, even a roll under way, goes on until its OK.
@@ -18,11 +18,11 @@ void VexloForm::Toolbar1_ButtonClick(plat::ToolbarButton& button) {
         // No question: the tooltip asks it. The unload saves the lists and ends the program.
         program().unload(*this);
     } else if (key == "Lydpå") {
-        game::showSoundSwitch(*this, true);
-        program().HitListe().Lyd.setText(game::SoundOnSetting);
+        program::showSoundSwitch(*this, true);
+        program().HitListe().Lyd.setText(program::SoundOnSetting);
     } else if (key == "Lydav") {
-        game::showSoundSwitch(*this, false);
-        program().HitListe().Lyd.setText(game::SoundOffSetting);
+        program::showSoundSwitch(*this, false);
+        program().HitListe().Lyd.setText(program::SoundOffSetting);
     } else if (key == "Liste") {
         program().HitListe().show();
     } else if (key == "Om") {

@@ -17,15 +17,16 @@ namespace forms {
 
 namespace {
 
-using Boxes = std::vector<plat::TextBox*>;
+using Boxes = std::vector<platform::TextBox*>;
 
 bool allNumbers(const Boxes& boxes) {
-    return std::all_of(boxes.begin(), boxes.end(), [](const plat::TextBox* b) { return plat::IsNumeric(b->text()); });
+    return std::all_of(boxes.begin(), boxes.end(),
+                       [](const platform::TextBox* b) { return platform::IsNumeric(b->text()); });
 }
 
 double sumOf(const Boxes& boxes) {
     return std::accumulate(boxes.begin(), boxes.end(), 0.0,
-                           [](double s, const plat::TextBox* b) { return s + plat::Val(b->text()); });
+                           [](double s, const platform::TextBox* b) { return s + platform::Val(b->text()); });
 }
 
 Boxes upperRows(VexloForm& v) { return v.rowScoreBoxes(SheetSection::UpperRow); }
@@ -34,14 +35,14 @@ Boxes lowerRows(VexloForm& v) { return v.rowScoreBoxes(SheetSection::LowerRow); 
 
 // A player who is ahead of four of each sees it at a glance: "+6" rather than "6".
 void signBonusPace(VexloForm& v) {
-    const double x = plat::Val(v.bonusPace().text());
+    const double x = platform::Val(v.bonusPace().text());
     // Not "+" + Str(x): GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added to a
     // temporary string.
-    v.bonusPace().setText(x > 0 ? std::string("+").append(plat::Str(x)) : plat::Str(x));
+    v.bonusPace().setText(x > 0 ? std::string("+").append(platform::Str(x)) : platform::Str(x));
 }
 
 void releaseHeldDice(VexloForm& v) {
-    for (plat::Image* d : v.dice())
+    for (platform::Image* d : v.dice())
         for (int f = 1; f <= 6; ++f)
             if (dice::shows(*d, v.heldFacePicture(f))) dice::show(*d, v.facePicture(f));
 }
@@ -51,10 +52,10 @@ void releaseHeldDice(VexloForm& v) {
 // bonus is applauded once.
 void settleUpperSection(VexloForm& v) {
     const auto upper = upperRows(v);
-    if (allNumbers(upper)) v.upperSum().setText(plat::Str(sumOf(upper)));
-    if (plat::Val(v.upperSum().text()) > 83)
+    if (allNumbers(upper)) v.upperSum().setText(platform::Str(sumOf(upper)));
+    if (platform::Val(v.upperSum().text()) > 83)
         v.upperBonus().setText("100");
-    else if (std::none_of(upper.begin(), upper.end(), [](const plat::TextBox* b) { return b->text().empty(); }))
+    else if (std::none_of(upper.begin(), upper.end(), [](const platform::TextBox* b) { return b->text().empty(); }))
         v.upperBonus().setText("0");
 }
 
@@ -62,21 +63,23 @@ void settleUpperSection(VexloForm& v) {
 // write, before anything below in the turn close.
 void settleGrandTotal(VexloForm& v) {
     const auto lower = lowerRows(v);
-    if (!plat::IsNumeric(v.upperSum().text()) || !allNumbers(lower)) return;
-    v.grandTotal().setText(plat::Str(plat::Val(v.upperSum().text()) + plat::Val(v.upperBonus().text()) + sumOf(lower)));
+    if (!platform::IsNumeric(v.upperSum().text()) || !allNumbers(lower)) return;
+    v.grandTotal().setText(
+        platform::Str(platform::Val(v.upperSum().text()) + platform::Val(v.upperBonus().text()) + sumOf(lower)));
 }
 
 // No row can be scored again before the next roll has ended, and no hint is left over
 // from dice that are no longer this turn's.
 void resetRowButtons(VexloForm& v) {
     const auto buttons = v.rowButtons();
-    for (plat::CommandButton* b : buttons) b->setEnabled(false);
-    for (plat::CommandButton* b : buttons) b->setFontItalic(false);
-    for (plat::CommandButton* b : buttons) b->setFontUnderline(false);
+    for (platform::CommandButton* b : buttons) b->setEnabled(false);
+    for (platform::CommandButton* b : buttons) b->setFontItalic(false);
+    for (platform::CommandButton* b : buttons) b->setFontUnderline(false);
 }
 
 void writeRunningTotal(VexloForm& v) {
-    v.runningTotal().setText(plat::Str(sumOf(upperRows(v)) + plat::Val(v.upperBonus().text()) + sumOf(lowerRows(v))));
+    v.runningTotal().setText(
+        platform::Str(sumOf(upperRows(v)) + platform::Val(v.upperBonus().text()) + sumOf(lowerRows(v))));
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void VexloForm::IstedenforCommand23() {
         handOverButton().setEnabled(true);
     }
 
-    rollsInHand().setText(plat::Str(plat::Val(rollsInHand().text()) + 3));
+    rollsInHand().setText(platform::Str(platform::Val(rollsInHand().text()) + 3));
     turnPanel().setVisible(true);
     releaseHeldDice(*this);
 
@@ -104,15 +107,15 @@ void VexloForm::IstedenforCommand23() {
 
     // A game that runs past midnight clears today's list once: the list takes the new
     // day, or every later turn close would clear it again, with the totals entered since.
-    if (game::clearTodayListOnNewDay(program())) program().HitListe().Datoen.setText(game::todayText(program()));
+    if (game::clearTodayListOnNewDay(program())) program().HitListe().Datoen.setText(program::todayText(program()));
     const std::string total = grandTotal().text();
     HighScoreEntry();
-    if (plat::IsNumeric(total)) rollButton().setEnabled(false);
+    if (platform::IsNumeric(total)) rollButton().setEnabled(false);
 
     resetRowButtons(*this);
     writeRunningTotal(*this);
 
-    game::play(program(), game::Sound::Pop);
+    program::play(program(), program::Sound::Pop);
 }
 
 }  // namespace forms

@@ -18,13 +18,13 @@ namespace {
 // so nothing is stored back; any other text leaves the sound off with neither pressed.
 void applySoundSetting(VexloForm& v) {
     const std::string& setting = v.program().HitListe().Lyd.text();
-    if (setting == game::SoundOnSetting) game::showSoundSwitch(v, true);
-    if (setting == game::SoundOffSetting) game::showSoundSwitch(v, false);
+    if (setting == program::SoundOnSetting) program::showSoundSwitch(v, true);
+    if (setting == program::SoundOffSetting) program::showSoundSwitch(v, false);
 }
 
 // "Lukk" on the high-score window saves, then the window goes: both ways out of the main
 // window keep the run's lists and sound setting, once a game has been shown.
-void closeHighScores(game::Program& program, bool save) {
+void closeHighScores(program::Program& program, bool save) {
     if (!program.hitListeExists()) return;
     HitListeForm& h = program.HitListe();
     if (save) h.Command1.setValue(true);
@@ -47,7 +47,7 @@ void VexloForm::Form_Load() {
     // other failure is a run-time error like everywhere else.
     try {
         NewDayCheck();
-    } catch (const game::UnreadableDate&) {
+    } catch (const program::UnreadableDate&) {
         game::stopOverDates(*this);
     }
     if (SpillerB.text().empty()) handOverButton().setVisible(false);
@@ -85,15 +85,15 @@ void stopOverDates(forms::VexloForm& v) {
     auto& program = v.program();
     const auto& t = texts::programTexts(program.edition());
     std::string message;
-    if (game::todayText(program) == program.HitListe().Datoen.text())
+    if (program::todayText(program) == program.HitListe().Datoen.text())
         message = std::string(t.noSeparatorHead) + " " + t.noSeparatorWhy + " " + t.noSeparatorTail;
     else
         message = std::string(t.formatChanged);
-    program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, t.dateTitle);
+    program.msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, t.dateTitle);
     program.end();
 }
 
-void quit(Program& program) {
+void quit(program::Program& program) {
     if (program.hitListeExists()) program.HitListe().Command1.setValue(true);
     program.end();
 }

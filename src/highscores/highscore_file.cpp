@@ -29,18 +29,18 @@ constexpr std::size_t FieldsRead = 2 * FieldCount;
 
 // The file's record, its fields in the places of their kinds.
 struct ReadFile : FileRecord {
-    plat::FieldFile::Status status = plat::FieldFile::Status::Read;
+    platform::FieldFile::Status status = platform::FieldFile::Status::Read;
     std::string bytes;  // the damaged file as read, for its backup
 };
 
-DateReader datesOf(game::Program& program) {
-    return [&program](std::string_view text) { return game::dateIn(program, text); };
+DateReader datesOf(program::Program& program) {
+    return [&program](std::string_view text) { return program::dateIn(program, text); };
 }
 
-ReadFile readRecord(game::Program& program, const std::filesystem::path& path) {
-    auto read = plat::readFields(path, FieldsRead, MaxFileBytes);
-    if (read.status != plat::FieldFile::Status::Read) return ReadFile{{}, read.status, {}};
-    const auto today = plat::toDate(program.services().now());
+ReadFile readRecord(program::Program& program, const std::filesystem::path& path) {
+    auto read = platform::readFields(path, FieldsRead, MaxFileBytes);
+    if (read.status != platform::FieldFile::Status::Read) return ReadFile{{}, read.status, {}};
+    const auto today = platform::toDate(program.services().now());
     ReadFile record{
         recordFromFile(read, datesOf(program), program.services().shortDatePattern(), today), read.status, {}};
     if (record.damaged) record.bytes = std::move(read.bytes);
@@ -52,16 +52,16 @@ ReadFile readRecord(game::Program& program, const std::filesystem::path& path) {
 // `later` is given, once the save is done. A save that meets the damage this game has
 // already told of (and kept) says nothing more. Throws when no copy could be kept.
 enum class Tell { Always, WhenNew };
-void keepDamaged(game::Program& program, const std::filesystem::path& path, const ReadFile& record, Tell tell,
+void keepDamaged(program::Program& program, const std::filesystem::path& path, const ReadFile& record, Tell tell,
                  std::vector<std::string>* later = nullptr) {
     const auto& t = texts::hitListeTexts(program.edition());
     std::filesystem::path backup;
     bool alreadyKept = false;
     try {
-        backup = plat::keepBackup(path, record.bytes, &alreadyKept);
-    } catch (const plat::RuntimeError& e) {
-        throw plat::RuntimeError(
-            plat::err::PathFileAccess,
+        backup = platform::keepBackup(path, record.bytes, &alreadyKept);
+    } catch (const platform::RuntimeError& e) {
+        throw platform::RuntimeError(
+            platform::err::PathFileAccess,
             t.damagedNoBackup + path.string() + "\n" + texts::reasonOf(program.edition(), e) + t.damagedNoBackupTail);
     }
     if (alreadyKept && tell == Tell::WhenNew) return;
@@ -69,10 +69,10 @@ void keepDamaged(game::Program& program, const std::filesystem::path& path, cons
     if (later)
         later->push_back(std::move(message));
     else
-        program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+        program.msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
 }
 
-KnownFile& knownFile(game::Program& program) {
+KnownFile& knownFile(program::Program& program) {
     if (!program.highScoreFile) program.highScoreFile = std::make_shared<KnownFile>();
     return *program.highScoreFile;
 }
@@ -102,15 +102,15 @@ public:
         if (found) {
             const auto& t = texts::hitListeTexts(program_.edition());
             auto now = readRecord(program_, *found);
-            using Status = plat::FieldFile::Status;
+            using Status = platform::FieldFile::Status;
             if (now.status == Status::TooLarge)
-                throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path_.string());
-            if (now.status != Status::Read) throw plat::unreadableFile(path_);
+                throw platform::RuntimeError(platform::err::PathFileAccess, t.tooLargeLead + path_.string());
+            if (now.status != Status::Read) throw platform::unreadableFile(path_);
             if (now.damaged) keepDamaged(program_, path_, now, Tell::WhenNew, &toTell);
             if (const Record* known = knownRecord(h_))
                 fields = mergeRecords(*known, ours_, now.fields, datesOf(program_), knownFile(program_).listsReset);
         }
-        return plat::fieldsLine(fields);
+        return platform::fieldsLine(fields);
     }
 
     const Record& ours() const { return ours_; }
@@ -118,7 +118,7 @@ public:
 
 private:
     forms::HitListeForm& h_;
-    game::Program& program_;
+    program::Program& program_;
     std::filesystem::path path_;
     Record ours_;
 };
@@ -127,8 +127,8 @@ private:
 
 void listsReset(forms::HitListeForm& h) { knownFile(h.program()).listsReset = true; }
 
-std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
-    std::array<plat::TextBox*, 52> boxes{};
+std::array<platform::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
+    std::array<platform::TextBox*, 52> boxes{};
     for (std::size_t i = 0; i < FieldCount; ++i) boxes[i] = &(h.*Places[i].box);
     return boxes;
 }
@@ -140,23 +140,24 @@ std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h) {
 void readHighScoreFile(forms::HitListeForm& h) {
     auto& program = h.program();
     const auto& t = texts::hitListeTexts(program.edition());
-    const auto path = plat::resolveFile(program.services().currentDirectory(), ReadName);
-    plat::removeStaleTempFiles(path);
+    const auto path = platform::resolveFile(program.services().currentDirectory(), ReadName);
+    platform::removeStaleTempFiles(path);
     Record fields(FieldCount);
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         auto record = readRecord(program, path);
-        using Status = plat::FieldFile::Status;
-        if (record.status == Status::NotReadable) throw plat::unreadableFile(path);
+        using Status = platform::FieldFile::Status;
+        if (record.status == Status::NotReadable) throw platform::unreadableFile(path);
         if (record.status == Status::TooLarge)
-            throw plat::RuntimeError(plat::err::PathFileAccess, t.tooLargeLead + path.string() + t.tooLargeTail);
+            throw platform::RuntimeError(platform::err::PathFileAccess,
+                                         t.tooLargeLead + path.string() + t.tooLargeTail);
         if (record.damaged) keepDamaged(program, path, record, Tell::Always);
         fields = std::move(record.fields);
     }
 
     auto boxes = recordBoxes(h);
     for (std::size_t i = 0; i < FieldCount; ++i) boxes[i]->setText(fields[i]);
-    if (h.Datoen.text().empty()) h.Datoen.setText(game::todayText(program));
+    if (h.Datoen.text().empty()) h.Datoen.setText(program::todayText(program));
     Record known;
     for (auto* b : boxes) known.push_back(b->text());
     rememberRecord(h, std::move(known));
@@ -172,23 +173,24 @@ bool writeHighScoreFile(forms::HitListeForm& h) {
     // The file the next read will find, so that two names differing only in case can
     // never split the lists between them; a new file takes the written spelling.
     const auto dir = program.services().currentDirectory();
-    auto path = plat::resolveFile(dir, ReadName);
+    auto path = platform::resolveFile(dir, ReadName);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) path = plat::resolveFile(dir, WriteName);
+    if (!std::filesystem::exists(path, ec)) path = platform::resolveFile(dir, WriteName);
     Save save(h, path);
     std::optional<std::string> failure;
     try {
-        plat::replaceShared(path, [&](const std::filesystem::path* found) { return save.merge(found); });
+        platform::replaceShared(path, [&](const std::filesystem::path* found) { return save.merge(found); });
         rememberRecord(h, save.ours());
-    } catch (const plat::RuntimeError& e) {
+    } catch (const platform::RuntimeError& e) {
         failure = texts::reasonOf(program.edition(), e);
     }
-    for (const auto& message : save.toTell) program.msgBox(message, plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+    for (const auto& message : save.toTell)
+        program.msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     if (!failure) return true;
     const auto& t = texts::hitListeTexts(program.edition());
     program.msgBox(std::string(t.saveFailedLead) + path.string() + ".\n\n" + t.saveFailedReason + *failure + "\n\n" +
                        t.saveFailedTail,
-                   plat::MsgButtons::OK, plat::MsgIcon::Exclamation);
+                   platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     return false;
 }
 

@@ -9,7 +9,7 @@ namespace forms {
 
 namespace {
 
-void openPlayer(plat::SoundPlayer& player, const char* file) {
+void openPlayer(platform::SoundPlayer& player, const char* file) {
     player.notify = false;
     player.wait = true;
     player.shareable = false;
@@ -53,21 +53,22 @@ void HitListeForm::Command1_Click() {
 // reset must still show its arrow.
 void HitListeForm::Command2_Click() {
     const auto& t = texts::hitListeTexts(program().edition());
-    auto answer = program().msgBox(t.resetQuestion, plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, t.resetTitle);
-    if (answer != plat::MsgResult::Yes) return;
-    program().msgBox(t.resetWarning, plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, t.resetTitle);
+    auto answer =
+        program().msgBox(t.resetQuestion, platform::MsgButtons::YesNo, platform::MsgIcon::Question, 2, t.resetTitle);
+    if (answer != platform::MsgResult::Yes) return;
+    program().msgBox(t.resetWarning, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, t.resetTitle);
 
     for (auto* b : navn()) b->setText("");
     for (auto* b : sum()) b->setText("");
     for (auto* marker : allTimeMarkers()) marker->setVisible(false);
     for (auto* b : dagensNavn()) b->setText("");
     for (auto* b : dagensSum()) b->setText("");
-    Datoen.setText(game::todayText(program()));
+    Datoen.setText(program::todayText(program()));
     for (auto* b : tid()) b->setText("");
     for (auto* marker : todayMarkers()) marker->setVisible(false);
     highscores::listsReset(*this);
 }
 
-void HitListeForm::Timer1_Timer() { Klokke.setText(game::timeText(program())); }
+void HitListeForm::Timer1_Timer() { Klokke.setText(program::timeText(program())); }
 
 }  // namespace forms

@@ -16,7 +16,7 @@ namespace highscores {
 
 // The 52 boxes in the order of the high-score file's fields: the all-time dates, names
 // and scores, the sound setting, today's names and scores, the list date.
-std::array<plat::TextBox*, 52> recordBoxes(forms::HitListeForm& h);
+std::array<platform::TextBox*, 52> recordBoxes(forms::HitListeForm& h);
 
 // The 52 texts of the file as this game last knew it: as read at the load, then as each
 // save found its own lists. Another game may save in between; a save carries only what

@@ -37,10 +37,10 @@ struct Place {
     List list = List::None;
     Column column = Column::Sound;
     int row = 0;  // 1 to 10 in a list, 0 elsewhere
-    plat::TextBox forms::HitListeForm::*box = nullptr;
+    platform::TextBox forms::HitListeForm::*box = nullptr;
     Kind kind = kindOf(column);
     constexpr Place() = default;
-    constexpr Place(List l, Column c, int r, plat::TextBox forms::HitListeForm::*b)
+    constexpr Place(List l, Column c, int r, platform::TextBox forms::HitListeForm::*b)
         : list(l), column(c), row(r), box(b), kind(kindOf(c)) {}
 };
 
@@ -98,7 +98,7 @@ constexpr bool columnGoesOn(std::size_t place) {
 using Record = std::vector<std::string>;
 
 // Reads a text as a short date: the day, or none when it is no date.
-using DateReader = std::function<std::optional<plat::Date>(std::string_view)>;
+using DateReader = std::function<std::optional<platform::Date>(std::string_view)>;
 
 // A record placed from the fields of a file. `moved` says that they could not all stand
 // where they were read (a field lost, added, or of the wrong kind for its place): the
@@ -123,8 +123,8 @@ struct FileRecord {
     Record fields;
     bool damaged = false;
 };
-FileRecord recordFromFile(const plat::FieldFile& read, const DateReader& dates, const std::string& pattern,
-                          plat::Date today);
+FileRecord recordFromFile(const platform::FieldFile& read, const DateReader& dates, const std::string& pattern,
+                          platform::Date today);
 
 // What a save writes when the file may have been saved by another game since this one
 // last read or wrote it: the file as it is now (`onDisk`), with this game's own changes
@@ -141,6 +141,6 @@ Record mergeRecords(const Record& known, const Record& ours, const Record& onDis
 // the C library's short date write, each for another day, is read in the form the rest of
 // the record is in; where nothing tells, a day after today is not taken, and then the
 // pattern in use.
-void inCurrentForm(Record& record, const std::string& pattern, plat::Date today);
+void inCurrentForm(Record& record, const std::string& pattern, platform::Date today);
 
 }  // namespace highscores

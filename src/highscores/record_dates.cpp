@@ -41,7 +41,7 @@ std::string fullYear(std::string pattern) {
 // in full.
 std::vector<std::string> formsOf(const std::string& pattern) {
     const std::string other = swapped(pattern);
-    std::vector<std::string> forms{pattern,    fullYear(pattern), plat::localeShortDatePattern(),
+    std::vector<std::string> forms{pattern,    fullYear(pattern), platform::localeShortDatePattern(),
                                    "%Y-%m-%d", "%m/%d/%y",        "%d/%m/%y"};
     if (!other.empty()) forms.insert(forms.end(), {other, fullYear(other)});
     return forms;
@@ -49,19 +49,19 @@ std::vector<std::string> formsOf(const std::string& pattern) {
 
 // A text's readings: as the reader takes it where nothing tells, and in each form.
 struct Readings {
-    plat::DateReadings own;
-    std::vector<std::optional<plat::Date>> inForm;
+    platform::DateReadings own;
+    std::vector<std::optional<platform::Date>> inForm;
 };
 
 Readings readingsOf(const std::string& text, const std::string& pattern, const std::vector<std::string>& forms,
-                    plat::Date today) {
-    const auto near = [&](std::optional<plat::Date>& day) {
-        if (day) day = game::nearToday(*day, text, today);
+                    platform::Date today) {
+    const auto near = [&](std::optional<platform::Date>& day) {
+        if (day) day = program::nearToday(*day, text, today);
     };
-    Readings r{plat::readingsOf(text, pattern), {}};
+    Readings r{platform::readingsOf(text, pattern), {}};
     for (auto* day : {&r.own.current, &r.own.library, &r.own.fixed}) near(*day);
     for (const std::string& form : forms) {
-        r.inForm.push_back(plat::readingsOf(text, form).current);
+        r.inForm.push_back(platform::readingsOf(text, form).current);
         near(r.inForm.back());
     }
     return r;
@@ -71,11 +71,11 @@ Readings readingsOf(const std::string& text, const std::string& pattern, const s
 // form reads, where they agree on each day. A day over 12 in the place of a month rules
 // out every form that puts it there, so that a list saved under a locale that writes day
 // and month the other way round is read in that order throughout.
-std::optional<std::vector<std::optional<plat::Date>>> shownDays(const std::vector<Readings>& readings) {
-    std::optional<std::vector<std::optional<plat::Date>>> days;
+std::optional<std::vector<std::optional<platform::Date>>> shownDays(const std::vector<Readings>& readings) {
+    std::optional<std::vector<std::optional<platform::Date>>> days;
     const std::size_t forms = readings.empty() ? 0 : readings.front().inForm.size();
     for (std::size_t f = 0; f < forms; ++f) {
-        std::vector<std::optional<plat::Date>> inThis;
+        std::vector<std::optional<platform::Date>> inThis;
         bool readsAll = true;
         for (const auto& r : readings) {
             const bool any = std::any_of(r.inForm.begin(), r.inForm.end(), [](const auto& d) { return d.has_value(); });
@@ -105,7 +105,7 @@ Evidence evidenceOf(const std::vector<Readings>& readings) {
     return e;
 }
 
-std::optional<plat::Date> dayOf(const plat::DateReadings& r, const Evidence& e, plat::Date today) {
+std::optional<platform::Date> dayOf(const platform::DateReadings& r, const Evidence& e, platform::Date today) {
     if (!r.twoDays()) return r.day();
     if (e.library > 0 && e.current == 0) return r.library;
     if (e.current > 0 && e.library == 0) return r.current;
@@ -118,7 +118,7 @@ std::optional<plat::Date> dayOf(const plat::DateReadings& r, const Evidence& e, 
 
 }  // namespace
 
-void inCurrentForm(Record& record, const std::string& pattern, plat::Date today) {
+void inCurrentForm(Record& record, const std::string& pattern, platform::Date today) {
     const auto forms = formsOf(pattern);
     std::vector<std::size_t> places;
     std::vector<Readings> readings;
@@ -133,9 +133,9 @@ void inCurrentForm(Record& record, const std::string& pattern, plat::Date today)
         const auto day = shown ? (*shown)[k] : dayOf(readings[k].own, e, today);
         if (!day) continue;
         // A pattern that cannot write the day so that it reads back leaves the text as it was.
-        std::string text = plat::formatDate(*day, pattern);
-        const auto back = plat::readingsOf(text, pattern).current;
-        if (!text.empty() && back && game::nearToday(*back, text, today) == day) record[places[k]] = std::move(text);
+        std::string text = platform::formatDate(*day, pattern);
+        const auto back = platform::readingsOf(text, pattern).current;
+        if (!text.empty() && back && program::nearToday(*back, text, today) == day) record[places[k]] = std::move(text);
     }
 }
 

@@ -52,8 +52,8 @@ Looks look(const std::string& text, const DateReader& dates) {
     Looks l;
     l.empty = text.empty();
     if (l.empty) return l;
-    l.number = plat::IsNumeric(text);
-    l.sound = text == game::SoundOnSetting || text == game::SoundOffSetting;
+    l.number = platform::IsNumeric(text);
+    l.sound = text == program::SoundOnSetting || text == program::SoundOffSetting;
     if (!l.number && !l.sound && letters(text) <= MaxDateLetters) {
         l.date = dates(text).has_value();
         l.dateLike = l.date || looksLikeDate(text);

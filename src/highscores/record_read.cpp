@@ -20,7 +20,7 @@ struct RecordLines {
     bool betweenFields = true;
 };
 
-RecordLines linesOf(const plat::FieldFile& read) {
+RecordLines linesOf(const platform::FieldFile& read) {
     RecordLines lines;
     std::size_t next = 0;
     const auto take = [&](std::size_t to) {
@@ -29,7 +29,7 @@ RecordLines linesOf(const plat::FieldFile& read) {
                             read.fields.begin() + std::ptrdiff_t(to));
         lines.end = before < FieldCount ? std::min(to, next + FieldCount - before) : lines.end;
     };
-    for (const plat::LineBreak& lineEnd : read.lineBreaks) {
+    for (const platform::LineBreak& lineEnd : read.lineBreaks) {
         take(lineEnd.afterFields - (lineEnd.afterComma ? 1 : 0));
         next = lineEnd.afterFields;
         if (lines.fields.size() >= FieldCount) return lines;
@@ -42,8 +42,8 @@ RecordLines linesOf(const plat::FieldFile& read) {
 
 }  // namespace
 
-FileRecord recordFromFile(const plat::FieldFile& read, const DateReader& dates, const std::string& pattern,
-                          plat::Date today) {
+FileRecord recordFromFile(const platform::FieldFile& read, const DateReader& dates, const std::string& pattern,
+                          platform::Date today) {
     const RecordLines lines = linesOf(read);
     PlacedRecord placed = placeByKind(lines.fields, dates);
     // A record whose lines end only between fields reads as the one line it would be;

@@ -9,11 +9,11 @@ namespace forms {
 namespace {
 
 // A new best of a list is greeted whatever its text, even when the row is emptied.
-void applaud(HitListeForm& h) { game::play(h.program(), game::Sound::Applause); }
+void applaud(HitListeForm& h) { program::play(h.program(), program::Sound::Applause); }
 
 // The row whose score just became the finished sheet's total is the row that total
 // entered: its marker shows, the list's other markers go. Anything else moves nothing.
-void mark(HitListeForm& h, const plat::TextBox& box, const std::array<plat::Label*, 10>& markers, int row) {
+void mark(HitListeForm& h, const platform::TextBox& box, const std::array<platform::Label*, 10>& markers, int row) {
     const std::string& total = h.program().VEXLO().Text23.text();
     if (total.empty() || total != box.text() || !h.visible()) return;
     for (int k = 1; k <= 10; ++k) markers[std::size_t(k - 1)]->setVisible(k == row);

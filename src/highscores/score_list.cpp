@@ -28,9 +28,9 @@ void ScoreList::putInto(Record& record, List list) const {
 
 std::optional<std::size_t> ScoreList::entryRow(const std::array<std::string, ListRows>& scores,
                                                const std::string& score) {
-    const double value = plat::Val(score);
+    const double value = platform::Val(score);
     const auto at =
-        std::find_if(scores.begin(), scores.end(), [&](const std::string& s) { return value > plat::Val(s); });
+        std::find_if(scores.begin(), scores.end(), [&](const std::string& s) { return value > platform::Val(s); });
     if (at == scores.end()) return std::nullopt;
     return std::size_t(at - scores.begin());
 }

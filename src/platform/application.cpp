@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace plat {
+namespace platform {
 
 Application::Application(Services& services) : services_(services) {}
 
@@ -195,4 +195,4 @@ double Application::rnd() {
 
 void Application::randomize() { services_.seedRandom(services_.highResolutionTicks()); }
 
-}  // namespace plat
+}  // namespace platform

@@ -11,7 +11,7 @@
 #include "form.h"
 #include "services.h"
 
-namespace plat {
+namespace platform {
 
 // Thrown by Application::end(); only the dispatcher catches it, so no further statement
 // of any running handler executes.
@@ -101,4 +101,4 @@ private:
     bool endNotified_ = false;
 };
 
-}  // namespace plat
+}  // namespace platform

@@ -16,7 +16,7 @@
 
 namespace fs = std::filesystem;
 
-namespace plat {
+namespace platform {
 
 using namespace fileops;
 
@@ -138,4 +138,4 @@ void removeStaleTempFiles(const fs::path& file) {
     }
 }
 
-}  // namespace plat
+}  // namespace platform

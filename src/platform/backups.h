@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace plat {
+namespace platform {
 
 namespace fileops {
 class Folder;
@@ -26,4 +26,4 @@ std::filesystem::path moveToBackup(const fileops::Folder& folder, const std::str
 // them died before it was done. A file it had taken out of the way goes back in its place.
 void removeStaleTempFiles(const std::filesystem::path& file);
 
-}  // namespace plat
+}  // namespace platform

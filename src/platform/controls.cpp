@@ -7,7 +7,7 @@
 #include "file_names.h"
 #include "form.h"
 
-namespace plat {
+namespace platform {
 
 bool isWindowed(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Image; }
 
@@ -263,4 +263,4 @@ void SoundPlayer::setCommand(const std::string& command) {
     changed();
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -13,7 +13,7 @@
 
 #include "picture.h"
 
-namespace plat {
+namespace platform {
 
 class Form;
 
@@ -397,4 +397,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace plat {
+namespace platform {
 
 FileFault faultOf(int systemError) {
     switch (systemError) {
@@ -42,4 +42,4 @@ RuntimeError unreadableFile(const std::filesystem::path& file) {
     return {FileFault::DiskError, EIO, file};
 }
 
-}  // namespace plat
+}  // namespace platform

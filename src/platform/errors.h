@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace plat {
+namespace platform {
 
 namespace err {
 constexpr int TypeMismatch = 13;
@@ -61,4 +61,4 @@ private:
 // The error of a file that could not be read, with why, looked up at once.
 RuntimeError unreadableFile(const std::filesystem::path& file);
 
-}  // namespace plat
+}  // namespace platform

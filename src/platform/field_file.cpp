@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -123,4 +123,4 @@ void writeFieldsLine(const fs::path& file, const std::vector<std::string>& field
     replaceShared(file, [&](const fs::path*) { return line; });
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 // The most characters a text box takes from the player (the name boxes' limit): no text
 // the game writes into a file of fields is longer, so a longer field is damage.
@@ -65,4 +65,4 @@ void writeFieldsLine(const std::filesystem::path& file, const std::vector<std::s
 // Splits quoted, comma-separated fields, at most `count` of them, without decoding.
 std::vector<std::string> splitFields(std::string_view text, std::size_t count = SIZE_MAX);
 
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "text_encoding.h"
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -157,4 +157,4 @@ private:
 
 FieldFile splitQuoted(std::string_view text, std::size_t count) { return Splitter(text, count).run(); }
 
-}  // namespace plat
+}  // namespace platform

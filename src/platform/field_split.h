@@ -6,7 +6,7 @@
 
 #include "field_file.h"
 
-namespace plat {
+namespace platform {
 
 // The fields of the text, at most `count` of them, not yet decoded, with the line breaks
 // among them and the first field that shows damage (its status is Read, `damaged` unset).
@@ -14,4 +14,4 @@ namespace plat {
 // than the bytes it is made of, and builds no more than the game could have written.
 FieldFile splitQuoted(std::string_view text, std::size_t count);
 
-}  // namespace plat
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace plat {
+namespace platform {
 
 fs::path resolveFile(const fs::path& dir, const std::string& name) {
     std::error_code ec;
@@ -24,4 +24,4 @@ fs::path resolveFile(const fs::path& dir, const std::string& name) {
     return found ? *found : dir / name;
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-namespace plat {
+namespace platform {
 
 // Files in the current directory, looked up by name ignoring case: returns the existing
 // entry whose name matches, else dir / name (where a new file will be created).
 std::filesystem::path resolveFile(const std::filesystem::path& dir, const std::string& name);
 
-}  // namespace plat
+}  // namespace platform

@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace plat::fileops {
+namespace platform::fileops {
 
 [[noreturn]] void failToWrite(const fs::path& file, int error) { throw RuntimeError(faultOf(error), error, file); }
 
@@ -128,4 +128,4 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to) 
     return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
 }
 
-}  // namespace plat::fileops
+}  // namespace platform::fileops

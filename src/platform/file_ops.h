@@ -10,7 +10,7 @@
 
 #include "errors.h"
 
-namespace plat::fileops {
+namespace platform::fileops {
 
 // Throws the run-time error of a file that could not be written, with why.
 [[noreturn]] void failToWrite(const std::filesystem::path& file, int error);
@@ -89,4 +89,4 @@ pid_t tempFileOwner(std::string_view entry, std::string_view fileName);
 // 0, or the error: EEXIST when a file has the name already.
 int renameNoReplace(int folder, const std::string& from, const std::string& to);
 
-}  // namespace plat::fileops
+}  // namespace platform::fileops

@@ -4,7 +4,7 @@
 
 #include "application.h"
 
-namespace plat {
+namespace platform {
 
 Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {}
 
@@ -135,4 +135,4 @@ Control* Form::controlAt(int x, int y) const {
     return best;
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "controls.h"
 
-namespace plat {
+namespace platform {
 
 class Application;
 
@@ -116,4 +116,4 @@ private:
     bool unloading_ = false;
 };
 
-}  // namespace plat
+}  // namespace platform

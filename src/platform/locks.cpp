@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -50,4 +50,4 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
 
 FileLock::FileLock(const fs::path& target, std::chrono::milliseconds wait) : fd_(lockedFile(target, wait)) {}
 
-}  // namespace plat
+}  // namespace platform

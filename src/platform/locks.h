@@ -6,7 +6,7 @@
 
 #include "file_ops.h"
 
-namespace plat {
+namespace platform {
 
 // An exclusive lock on a folder, shared by every program that saves into it, held until
 // the object goes. The folder itself is locked, so that no lock file is left behind and
@@ -42,4 +42,4 @@ private:
     fileops::Fd fd_;
 };
 
-}  // namespace plat
+}  // namespace platform

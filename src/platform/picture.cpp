@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -156,4 +156,4 @@ PictureRef loadIconFile(const std::string& path) {
     return decodeBitmap(f, offset, length);
 }
 
-}  // namespace plat
+}  // namespace platform

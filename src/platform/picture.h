@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 // 0xAARRGGBB; alpha 0 is a transparent pixel.
 using Pixel = std::uint32_t;
@@ -33,4 +33,4 @@ constexpr Pixel rgb(int r, int g, int b) { return 0xFF000000u | (Pixel(r) << 16)
 // first image in it. Returns null when the file cannot be read as an icon.
 PictureRef loadIconFile(const std::string& path);
 
-}  // namespace plat
+}  // namespace platform

@@ -11,7 +11,7 @@
 #include "errors.h"
 #include "services.h"
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -249,4 +249,4 @@ std::string localeShortDatePattern() {
     return pattern;
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace plat {
+namespace platform {
 
 struct DateTime;
 
@@ -62,4 +62,4 @@ std::optional<Date> parseDate(std::string_view text, const std::string& pattern)
 // pattern and only reads this one.
 std::string localeShortDatePattern();
 
-}  // namespace plat
+}  // namespace platform

@@ -18,7 +18,7 @@
 
 namespace fs = std::filesystem;
 
-namespace plat {
+namespace platform {
 
 using namespace fileops;
 
@@ -287,4 +287,4 @@ void replaceShared(const fs::path& file, const MergeWith& merge, const ExchangeN
     removeOldLockFile(target);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace plat {
+namespace platform {
 
 // Gives the bytes to put in the file's place with the file found there (nullptr: none)
 // merged in. May throw RuntimeError to leave the file as it is.
@@ -29,4 +29,4 @@ int exchangeNames(int folder, const std::string& a, const std::string& b);
 void replaceShared(const std::filesystem::path& file, const MergeWith& merge,
                    const ExchangeNames& exchange = exchangeNames);
 
-}  // namespace plat
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 #include "platform/runtime.h"
 
-namespace plat {
+namespace platform {
 
 struct DateTime {
     int year = 2000, month = 1, day = 1;
@@ -61,4 +61,4 @@ public:
     virtual std::filesystem::path currentDirectory() = 0;
 };
 
-}  // namespace plat
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace plat::text {
+namespace platform::text {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool cutToLetters(std::string& text, std::size_t letters) {
     return false;
 }
 
-}  // namespace plat::text
+}  // namespace platform::text

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace plat::text {
+namespace platform::text {
 
 bool isValidUtf8(std::string_view s);
 // Files written by the game's earlier versions hold names in the Windows code page.
@@ -20,4 +20,4 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
 // Cuts UTF-8 text to at most `letters` code points; says whether anything was cut.
 bool cutToLetters(std::string& text, std::size_t letters);
 
-}  // namespace plat::text
+}  // namespace platform::text

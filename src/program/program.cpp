@@ -7,9 +7,10 @@
 #include "texts/file_reason_texts.h"
 #include "texts/program_texts.h"
 
-namespace game {
+namespace program {
 
-Program::Program(plat::Services& services, texts::Edition edition) : plat::Application(services), edition_(edition) {
+Program::Program(platform::Services& services, texts::Edition edition)
+    : platform::Application(services), edition_(edition) {
     applicationTitle = ApplicationTitle;
 }
 
@@ -32,7 +33,7 @@ void Program::run() {
 
 // The error in the player's language: what went wrong in plain words, its number, and
 // the technical detail that helps whoever looks into it.
-std::string Program::runtimeErrorText(const plat::RuntimeError& e) const {
+std::string Program::runtimeErrorText(const platform::RuntimeError& e) const {
     const auto& t = texts::programTexts(edition_);
     std::string detail = texts::reasonOf(edition_, e);
     const char* words = texts::runtimeErrorDescription(edition_, e.number());
@@ -43,12 +44,12 @@ std::string Program::runtimeErrorText(const plat::RuntimeError& e) const {
     return text + t.errorTail;
 }
 
-}  // namespace game
+}  // namespace program
 
 // The windows know the application they live in; the program is that application.
 namespace forms {
-game::Program& VexloForm::program() const { return static_cast<game::Program&>(app()); }
-game::Program& StartForm::program() const { return static_cast<game::Program&>(app()); }
-game::Program& HitListeForm::program() const { return static_cast<game::Program&>(app()); }
-game::Program& SplashForm::program() const { return static_cast<game::Program&>(app()); }
+program::Program& VexloForm::program() const { return static_cast<program::Program&>(app()); }
+program::Program& StartForm::program() const { return static_cast<program::Program&>(app()); }
+program::Program& HitListeForm::program() const { return static_cast<program::Program&>(app()); }
+program::Program& SplashForm::program() const { return static_cast<program::Program&>(app()); }
 }  // namespace forms

@@ -18,19 +18,19 @@ namespace highscores {
 struct KnownFile;
 }
 
-namespace game {
+namespace program {
 
 // The program's title and version, from the build.
-inline constexpr const char* ApplicationTitle = game::build::ApplicationTitle;
+inline constexpr const char* ApplicationTitle = program::build::ApplicationTitle;
 struct Version {
-    int major = game::build::VersionMajor, minor = game::build::VersionMinor, build = game::build::VersionBuild,
-        revision = game::build::VersionRevision;
+    int major = program::build::VersionMajor, minor = program::build::VersionMinor,
+        build = program::build::VersionBuild, revision = program::build::VersionRevision;
 };
 inline constexpr Version ProgramVersion{};
 
-class Program : public plat::Application {
+class Program : public platform::Application {
 public:
-    Program(plat::Services& services, texts::Edition edition);
+    Program(platform::Services& services, texts::Edition edition);
     ~Program() override;
 
     texts::Edition edition() const { return edition_; }
@@ -55,7 +55,7 @@ public:
     std::shared_ptr<highscores::KnownFile> highScoreFile;
 
 protected:
-    std::string runtimeErrorText(const plat::RuntimeError& e) const override;
+    std::string runtimeErrorText(const platform::RuntimeError& e) const override;
 
 private:
     texts::Edition edition_;
@@ -65,4 +65,4 @@ private:
     std::unique_ptr<forms::SplashForm> splash_;
 };
 
-}  // namespace game
+}  // namespace program

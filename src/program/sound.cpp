@@ -5,7 +5,7 @@
 #include "program/program.h"
 #include "texts/toolbar_texts.h"
 
-namespace game {
+namespace program {
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 bool soundOn(Program& program) { return program.VEXLO().toolbar().button("Lydpå").value() == 1; }
 
 // The windows keep their players by the names they were designed with.
-plat::SoundPlayer& player(Program& program, Sound sound) {
+platform::SoundPlayer& player(Program& program, Sound sound) {
     forms::HitListeForm& lists = program.HitListe();
     switch (sound) {
     case Sound::Applause: return lists.MMControl1;
@@ -25,7 +25,7 @@ plat::SoundPlayer& player(Program& program, Sound sound) {
 
 // Every play sounds its file from the beginning; the player is then left reading "Prev", as
 // the game has always left it after a play.
-void playFromStart(plat::SoundPlayer& player) {
+void playFromStart(platform::SoundPlayer& player) {
     player.setCommand("Play");
     player.setCommand("Prev");
 }
@@ -38,7 +38,7 @@ void play(Program& program, Sound sound) {
 
 void playUnlessPlaying(Program& program, Sound sound) {
     if (!soundOn(program)) return;
-    plat::SoundPlayer& p = player(program, sound);
+    platform::SoundPlayer& p = player(program, sound);
     if (p.command() != "Play") playFromStart(p);
 }
 
@@ -46,12 +46,12 @@ void playWhateverTheSwitch(Program& program, Sound sound) { playFromStart(player
 
 void showSoundSwitch(forms::VexloForm& v, bool on) {
     const auto& t = texts::toolbarTexts(v.edition());
-    plat::ToolbarButton& onButton = v.toolbar().button("Lydpå");
-    plat::ToolbarButton& offButton = v.toolbar().button("Lydav");
+    platform::ToolbarButton& onButton = v.toolbar().button("Lydpå");
+    platform::ToolbarButton& offButton = v.toolbar().button("Lydav");
     onButton.setValue(on ? 1 : 0);
     onButton.setToolTipText(on ? "" : t.soundOn);
     offButton.setValue(on ? 0 : 1);
     offButton.setToolTipText(on ? t.soundOff : "");
 }
 
-}  // namespace game
+}  // namespace program

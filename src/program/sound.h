@@ -6,7 +6,7 @@ namespace forms {
 class VexloForm;
 }
 
-namespace game {
+namespace program {
 
 class Program;
 
@@ -30,4 +30,4 @@ void playWhateverTheSwitch(Program& program, Sound sound);
 // raised with a tooltip that offers it.
 void showSoundSwitch(forms::VexloForm& v, bool on);
 
-}  // namespace game
+}  // namespace program

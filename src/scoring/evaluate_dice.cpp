@@ -28,9 +28,9 @@ void VexloForm::IstedenforCommand24() {
     }
 
     // The upper sum and the grand total are not part of it: they repeat the rows.
-    double total = plat::Val(upperBonus().text());
-    for (plat::TextBox* box : rowScoreBoxes()) total += plat::Val(box->text());
-    runningTotal().setText(plat::Str(total));
+    double total = platform::Val(upperBonus().text());
+    for (platform::TextBox* box : rowScoreBoxes()) total += platform::Val(box->text());
+    runningTotal().setText(platform::Str(total));
 }
 
 }  // namespace forms

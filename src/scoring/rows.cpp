@@ -19,7 +19,7 @@ constexpr const char* SixAlikeCursorFile = "FACE03.ICO";
 
 // An empty evaluation result counts as no dice.
 int value(const std::optional<int>& result) { return result.value_or(0); }
-std::string text(int score) { return plat::Str(score); }
+std::string text(int score) { return platform::Str(score); }
 
 // The faces of dice 1 to 6 as they are scored: held and free alike.
 std::array<int, 6> shownFaces(VexloForm& v) {
@@ -40,7 +40,7 @@ bool hinted(VexloForm& v, int row) { return v.rowButton(row).font().italic; }
 // becomes available, the row closes over its label, and the turn ends.
 template <class Score>
 void scoreRow(VexloForm& v, int row, Score score) {
-    plat::CommandButton& button = v.rowButton(row);
+    platform::CommandButton& button = v.rowButton(row);
     v.LastScoredButton = button.name();
     v.undoButton().setEnabled(true);
     score();
@@ -56,7 +56,7 @@ constexpr std::array OffPaceCounts{0, 1, 2, 3, 5, 6};
 // far that score lies from four of the face. The standing is kept first, for the undo.
 void scoreUpperRow(VexloForm& v, int face) {
     scoreRow(v, face, [&] {
-        plat::TextBox& box = v.scoreBox(face);
+        platform::TextBox& box = v.scoreBox(face);
         const auto faces = shownFaces(v);
         box.setText(text(face * int(std::count(faces.begin(), faces.end(), face))));
         // No roll has been made in this turn, so the dice are not the player's.
@@ -65,7 +65,7 @@ void scoreUpperRow(VexloForm& v, int face) {
         v.BonusPaceBackup = v.bonusPace().text();
         for (int count : OffPaceCounts)
             if (box.text() == text(face * count))
-                v.bonusPace().setText(plat::Str(plat::Val(v.bonusPace().text()) - (4 * face - face * count)));
+                v.bonusPace().setText(platform::Str(platform::Val(v.bonusPace().text()) - (4 * face - face * count)));
         v.explainBonusPace();
     });
 }
@@ -152,11 +152,11 @@ void scoreLowerRow(VexloForm& v, int row) {
 // The cursor is a decoration: when its file is missing or holds no picture, the label
 // keeps the cursor it has and the turn goes on.
 void showSixAlikeCursor(VexloForm& v) {
-    const auto file = plat::resolveFile(v.program().services().currentDirectory(), SixAlikeCursorFile);
-    plat::PictureRef cursor = plat::loadIconFile(file.string());
+    const auto file = platform::resolveFile(v.program().services().currentDirectory(), SixAlikeCursorFile);
+    platform::PictureRef cursor = platform::loadIconFile(file.string());
     if (!cursor) return;
     v.rowLabel(20).setMouseIcon(std::move(cursor));
-    v.rowLabel(20).setMousePointer(plat::MousePointer::Custom);
+    v.rowLabel(20).setMousePointer(platform::MousePointer::Custom);
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void VexloForm::Command20_Click() {
             return;
         }
         scoreBox(20).setText("100");
-        game::playWhateverTheSwitch(program(), game::Sound::Applause);
+        program::playWhateverTheSwitch(program(), program::Sound::Applause);
         showSixAlikeCursor(*this);
     });
 }

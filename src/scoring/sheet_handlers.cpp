@@ -11,21 +11,21 @@ namespace {
 // The running upper sum follows every change of an upper row, whatever wrote it.
 void updateRunningUpperSum(VexloForm& v) {
     double sum = 0;
-    for (plat::TextBox* box : v.rowScoreBoxes(SheetSection::UpperRow)) sum += plat::Val(box->text());
-    v.runningUpperSum().setText(plat::Str(sum));
+    for (platform::TextBox* box : v.rowScoreBoxes(SheetSection::UpperRow)) sum += platform::Val(box->text());
+    v.runningUpperSum().setText(platform::Str(sum));
 }
 
 // A computed zero reads better as a dash; the rewrite runs the handler once more,
 // which then finds "-" and stops.
-void dashForZero(plat::TextBox& box) {
+void dashForZero(platform::TextBox& box) {
     if (box.text() == "0") box.setText("-");
 }
 
 // Applause when a one-player game earns a hundred, unless the applause is playing. The
 // count is the running game's, not whatever the setup dialog shows meanwhile.
-void applaudHundred(VexloForm& v, const plat::TextBox& box) {
+void applaudHundred(VexloForm& v, const platform::TextBox& box) {
     if (v.GamePlayerCount != 1 || box.text() != "100") return;
-    game::playUnlessPlaying(v.program(), game::Sound::Applause);
+    program::playUnlessPlaying(v.program(), program::Sound::Applause);
 }
 
 }  // namespace

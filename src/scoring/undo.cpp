@@ -10,7 +10,7 @@ namespace forms {
 // while the sheet is unfinished: a finished sheet's total has already been counted.
 void VexloForm::Command22_Click() {
     handOverButton().setEnabled(false);
-    rollsInHand().setText(plat::Str(plat::Val(rollsInHand().text()) - 3));
+    rollsInHand().setText(platform::Str(platform::Val(rollsInHand().text()) - 3));
     turnPanel().setVisible(false);
 
     auto buttons = rowButtons();
@@ -28,7 +28,7 @@ void VexloForm::Command22_Click() {
         }
     }
 
-    for (plat::CommandButton* b : buttons) b->setEnabled(true);
+    for (platform::CommandButton* b : buttons) b->setEnabled(true);
     rollButton().setEnabled(true);
     undoButton().setEnabled(false);
     IstedenforCommand24();

@@ -40,8 +40,8 @@ constexpr FileReasonTexts English{
 // of an edition does.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
-std::string words(const FileReasonTexts& t, const plat::FileProblem& p) {
-    using plat::FileFault;
+std::string words(const FileReasonTexts& t, const platform::FileProblem& p) {
+    using platform::FileFault;
     switch (p.fault) {
     case FileFault::NotFound: return t.notFound;
     case FileFault::NoPermission: return t.noPermission;
@@ -65,7 +65,7 @@ std::string words(const FileReasonTexts& t, const plat::FileProblem& p) {
 
 const FileReasonTexts& fileReasonTexts(Edition e) { return pick(e, Norwegian, English); }
 
-std::string reasonOf(Edition e, const plat::RuntimeError& error) {
+std::string reasonOf(Edition e, const platform::RuntimeError& error) {
     const auto& problem = error.fileProblem();
     if (!problem) return error.what();
     return words(fileReasonTexts(e), *problem) + " (" + problem->file.string() + ")";

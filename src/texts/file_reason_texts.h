@@ -28,6 +28,6 @@ const FileReasonTexts& fileReasonTexts(Edition e);
 // What went wrong, naming the file: for a file that could not be used, why in the
 // edition's words followed by the file in parentheses; for any other error, its own
 // description.
-std::string reasonOf(Edition e, const plat::RuntimeError& error);
+std::string reasonOf(Edition e, const platform::RuntimeError& error);
 
 }  // namespace texts

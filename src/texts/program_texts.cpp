@@ -64,13 +64,13 @@ struct ErrorWords {
 };
 
 constexpr std::array<ErrorWords, 6> errorWords{{
-    {plat::err::TypeMismatch, "En tekst skulle vært et tall eller en dato, men var det ikke.",
+    {platform::err::TypeMismatch, "En tekst skulle vært et tall eller en dato, men var det ikke.",
      "A text should have been a number or a date, but was not."},
-    {plat::err::FileNotFound, "En fil spillet trenger, finnes ikke.", "A file the game needs does not exist."},
-    {plat::err::InputPastEnd, "En fil sluttet før spillet hadde lest alt det trengte.",
+    {platform::err::FileNotFound, "En fil spillet trenger, finnes ikke.", "A file the game needs does not exist."},
+    {platform::err::InputPastEnd, "En fil sluttet før spillet hadde lest alt det trengte.",
      "A file ended before the game had read all it needed."},
-    {plat::err::PathFileAccess, "Spillet fikk ikke tilgang til en fil.", "The game could not get at a file."},
-    {plat::err::InvalidPicture, "Et bilde kunne ikke leses.", "A picture could not be read."},
+    {platform::err::PathFileAccess, "Spillet fikk ikke tilgang til en fil.", "The game could not get at a file."},
+    {platform::err::InvalidPicture, "Et bilde kunne ikke leses.", "A picture could not be read."},
     {35601, "En knapp spillet trenger, mangler.", "A button the game needs is missing."},
 }};
 

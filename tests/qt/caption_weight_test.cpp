@@ -24,7 +24,7 @@ using namespace testing_support;
 
 namespace {
 
-platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
+platform::qt::QtView& viewOf(platform::Form& form) { return dynamic_cast<platform::qt::QtView&>(*form.view()); }
 
 // How much darker than the button face a picture is, pixel by pixel (1 for black), and
 // how many rows hold any of it: the weight and the height of its text.
@@ -68,25 +68,25 @@ protected:
     RowHints() : p(s, GetParam()) {
         qtApplication();
         s.dir.write("HITLISTE.DAT", recordLine({}));
-        platqt::install(p);
+        platform::qt::install(p);
     }
     FakeServices s;
-    game::Program p;
+    program::Program p;
 };
 
 TEST_P(RowHints, AHintedCaptionIsAtLeastAsHeavyAsTheSameCaptionUnhinted) {
-    ASSERT_TRUE(platqt::haveDialogFont());
+    ASSERT_TRUE(platform::qt::haveDialogFont());
     startGame(p, "Kari");
     forms::VexloForm& v = p.VEXLO();
     std::ostringstream lighter;
-    for (plat::CommandButton* row : v.rowButtons()) {
+    for (platform::CommandButton* row : v.rowButtons()) {
         row->setEnabled(true);
         auto* button = viewOf(v).widget(*row);
         row->setFontItalic(true);
         row->setFontUnderline(true);
         QApplication::processEvents();
         const QImage hinted = faceOf(button);
-        const int width = QFontMetrics(button->font()).horizontalAdvance(platqt::qs(row->caption()));
+        const int width = QFontMetrics(button->font()).horizontalAdvance(platform::qt::qs(row->caption()));
         const std::vector<bool> underline = underlineRows(hinted, width);
         row->setFontItalic(false);
         row->setFontUnderline(false);
@@ -108,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, RowHints, testing::Values(texts::Edition:
 constexpr const char* ChildVariable = "PLENTA_SCALED_DESKTOP_CHILD";
 
 // The caption as the unscaled desktop draws it, in the font the view takes there.
-Ink atDesignPixels(const plat::Font& font, const std::string& caption) {
+Ink atDesignPixels(const platform::Font& font, const std::string& caption) {
     QImage image(300, 60, QImage::Format_RGB32);
     image.fill(QColor(192, 192, 192));
     QPainter painter(&image);
-    painter.setFont(platqt::toFont(font, 1.0));
+    painter.setFont(platform::qt::toFont(font, 1.0));
     painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, platqt::qs(caption));
+    painter.drawText(image.rect(), Qt::AlignCenter, platform::qt::qs(caption));
     painter.end();
     return inkOf(image);
 }
@@ -124,10 +124,10 @@ Ink atDesignPixels(const plat::Font& font, const std::string& caption) {
 void captionsAreDrawnAtTheScaledSizeAndBoldStaysBold() {
     qtApplication();
     FakeServices s;
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     s.dir.write("HITLISTE.DAT", recordLine({}));
-    platqt::install(p);
-    ASSERT_TRUE(platqt::haveDialogFont());
+    platform::qt::install(p);
+    ASSERT_TRUE(platform::qt::haveDialogFont());
     p.run();
     forms::StartForm& start = p.Start();
     QApplication::processEvents();
@@ -135,13 +135,13 @@ void captionsAreDrawnAtTheScaledSizeAndBoldStaysBold() {
     const qreal ratio = ok->devicePixelRatioF();
     ASSERT_GT(ratio, 1.1) << "not a scaled desktop";
 
-    std::vector<std::pair<plat::CommandButton*, QWidget*>> captions{{&start.Command1, ok}};
+    std::vector<std::pair<platform::CommandButton*, QWidget*>> captions{{&start.Command1, ok}};
     p.typeText(start.Spiller_A, "Kari");
     p.click(start.Command1);
     forms::VexloForm& v = p.VEXLO();
     // Enabled, as after a roll: a disabled caption is grey.
-    for (plat::CommandButton* row : v.rowButtons()) row->setEnabled(true);
-    for (plat::CommandButton* row : {&v.Command6, &v.Command11, &v.Command18})
+    for (platform::CommandButton* row : v.rowButtons()) row->setEnabled(true);
+    for (platform::CommandButton* row : {&v.Command6, &v.Command11, &v.Command18})
         captions.emplace_back(row, viewOf(v).widget(*row));
     QApplication::processEvents();
 
@@ -162,7 +162,7 @@ void captionsAreDrawnAtTheScaledSizeAndBoldStaysBold() {
     v.Command7.setFontUnderline(true);
     QApplication::processEvents();
     const QImage hinted = faceOf(pair);
-    const int width = QFontMetrics(pair->font()).horizontalAdvance(platqt::qs(v.Command7.caption())) * ratio;
+    const int width = QFontMetrics(pair->font()).horizontalAdvance(platform::qt::qs(v.Command7.caption())) * ratio;
     const std::vector<bool> underline = underlineRows(hinted, int(width));
     EXPECT_GT(inkOf(hinted, underline).weight, 0.85 * inkOf(upright, underline).weight)
         << "\"1 par\" hinted at " << ratio;

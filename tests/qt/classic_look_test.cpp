@@ -38,17 +38,19 @@ protected:
                                                 {field::dagensNavn(1), "Margrethe"},
                                                 {field::dagensSum(1), "888"},
                                                 {field::Datoen, "12.12.2026"}}));
-        platqt::install(p);
+        platform::qt::install(p);
     }
     // Every look here is drawn in the designed fonts, which the installer's fonts-wine brings.
-    void SetUp() override { ASSERT_TRUE(platqt::haveDialogFont()) << "the dialog fonts of fonts-wine are missing"; }
+    void SetUp() override {
+        ASSERT_TRUE(platform::qt::haveDialogFont()) << "the dialog fonts of fonts-wine are missing";
+    }
 
-    platqt::QtView& view(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
-    QImage grab(plat::Form& form) {
+    platform::qt::QtView& view(platform::Form& form) { return dynamic_cast<platform::qt::QtView&>(*form.view()); }
+    QImage grab(platform::Form& form) {
         QApplication::processEvents();
         return view(form).window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QRect rectOf(plat::Form& form, const plat::Control& c) {
+    QRect rectOf(platform::Form& form, const platform::Control& c) {
         QWidget* w = view(form).widget(c);
         return QRect(w->mapTo(view(form).window(), QPoint(0, 0)), w->size());
     }
@@ -69,7 +71,7 @@ protected:
     }
 
     FakeServices s;
-    game::Program p;
+    program::Program p;
 };
 
 TEST_P(ClassicLook, AScoredRowShowsItsYellowScoreOnTheSilverFace) {
@@ -94,7 +96,7 @@ TEST_P(ClassicLook, TheListDateAndTheClockAreFlatBoxesWithoutAFrame) {
     p.toolbarClick(p.VEXLO().Toolbar1.button("Liste"));
     forms::HitListeForm& h = p.HitListe();
     const QImage shot = grab(h);
-    for (const plat::TextBox* box : {&h.Datoen, &h.Klokke}) {
+    for (const platform::TextBox* box : {&h.Datoen, &h.Klokke}) {
         const QRect r = rectOf(h, *box);
         // Their edges are the window's face all round: no line, no bevel. The clock lies
         // over the date's lower part, so the date's bottom edge is the clock's top.
@@ -118,32 +120,35 @@ struct Fit {
     QSize need;
 };
 
-Fit fitOf(const plat::Control& c, QWidget* w) {
+Fit fitOf(const platform::Control& c, QWidget* w) {
     const QFontMetrics m(w->font());
-    const QSize designed(platqt::px(c.width()), platqt::px(c.height()));
-    auto line = [&m](const std::string& text) { return QSize(m.horizontalAdvance(platqt::qs(text)), m.height()); };
+    const QSize designed(platform::qt::px(c.width()), platform::qt::px(c.height()));
+    auto line = [&m](const std::string& text) {
+        return QSize(m.horizontalAdvance(platform::qt::qs(text)), m.height());
+    };
     QStyle* style = w->style();
     switch (c.kind()) {
-    case plat::ControlKind::CommandButton:
+    case platform::ControlKind::CommandButton:
         // The bevel and the focus rectangle take three pixels at each side.
-        return {designed - QSize(6, 4), line(static_cast<const plat::CommandButton&>(c).caption())};
-    case plat::ControlKind::OptionButton: {
+        return {designed - QSize(6, 4), line(static_cast<const platform::CommandButton&>(c).caption())};
+    case platform::ControlKind::OptionButton: {
         const int mark = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
-        return {designed - QSize(mark, 0), line(static_cast<const plat::OptionButton&>(c).caption())};
+        return {designed - QSize(mark, 0), line(static_cast<const platform::OptionButton&>(c).caption())};
     }
-    case plat::ControlKind::Frame: return {designed - QSize(16, 0), line(static_cast<const plat::Frame&>(c).caption())};
-    case plat::ControlKind::TextBox: {
-        const auto& box = static_cast<const plat::TextBox&>(c);
+    case platform::ControlKind::Frame:
+        return {designed - QSize(16, 0), line(static_cast<const platform::Frame&>(c).caption())};
+    case platform::ControlKind::TextBox: {
+        const auto& box = static_cast<const platform::TextBox&>(c);
         const int frame = box.border() && !box.flat() ? 2 : 0;
         return {designed - QSize(2 * frame + 4, 2 * frame), line(box.text())};
     }
-    case plat::ControlKind::Label: {
-        const auto& label = static_cast<const plat::Label&>(c);
+    case platform::ControlKind::Label: {
+        const auto& label = static_cast<const platform::Label&>(c);
         // A label sized to its caption may grow, as far as its window lets it.
         const QSize room = label.autoSize() ? w->parentWidget()->size() - QSize(w->x(), w->y()) : designed;
         const QRect used = m.boundingRect(QRect(QPoint(), QSize(room.width(), 10000)), Qt::TextWordWrap | Qt::AlignLeft,
-                                          platqt::qs(label.caption()));
+                                          platform::qt::qs(label.caption()));
         return {room, used.size()};
     }
     default: return {};
@@ -158,7 +163,7 @@ const std::set<std::string> KnownExceptions = {};
 TEST_P(ClassicLook, EveryTextOfEveryWindowFitsItsDesignedRectangle) {
     p.run();
     p.typeText(p.Start().Spiller_A, "Margrethe");
-    std::vector<plat::Form*> forms{&p.Start()};
+    std::vector<platform::Form*> forms{&p.Start()};
     p.click(p.Start().Command1);
     forms::VexloForm& v = p.VEXLO();
     roll({5, 5, 5, 5, 2, 1});
@@ -171,9 +176,9 @@ TEST_P(ClassicLook, EveryTextOfEveryWindowFitsItsDesignedRectangle) {
 
     std::ostringstream misfits;
     int measured = 0;
-    for (plat::Form* form : forms) {
+    for (platform::Form* form : forms) {
         QApplication::processEvents();
-        for (plat::Control* c : form->controls()) {
+        for (platform::Control* c : form->controls()) {
             QWidget* w = view(*form).widget(*c);
             const Fit fit = w ? fitOf(*c, w) : Fit{};
             if (fit.need.isEmpty() || fit.need.width() == 0) continue;
@@ -205,7 +210,7 @@ namespace {
 // At 150 and 200 % they are the smooth drawn shapes, whose edges blend.
 TEST(MessageIcons, ArePixelArtAtDesignPixelsAndSmoothOnAScaledScreen) {
     qtApplication();
-    platqt::applyClassicLook();
+    platform::qt::applyClassicLook();
     std::set<QString> pictures;
     for (const QStyle::StandardPixmap kind : {QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxInformation,
                                               QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical}) {

@@ -18,9 +18,9 @@ using namespace testing_support;
 
 namespace {
 
-platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
+platform::qt::QtView& viewOf(platform::Form& form) { return dynamic_cast<platform::qt::QtView&>(*form.view()); }
 
-QImage grab(plat::Form& form) {
+QImage grab(platform::Form& form) {
     QApplication::processEvents();
     QImage image = viewOf(form).window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Kept beside the test run for a person to look at.
@@ -30,7 +30,7 @@ QImage grab(plat::Form& form) {
 }
 
 // The part of the window's picture where a control's widget lies.
-QImage area(const QImage& window, plat::Form& form, const plat::Control& control) {
+QImage area(const QImage& window, platform::Form& form, const platform::Control& control) {
     QWidget* w = viewOf(form).widget(control);
     return window.copy(QRect(w->mapTo(viewOf(form).window(), QPoint(0, 0)), w->size()));
 }
@@ -59,11 +59,11 @@ struct WindowsOnScreen : testing::Test {
                                                 {field::dagensNavn(1), "Eva"},
                                                 {field::dagensSum(1), "380"},
                                                 {field::Datoen, "12.12.2026"}}));
-        platqt::install(p);
+        platform::qt::install(p);
         startGame(p, "Per");
     }
     FakeServices s;
-    game::Program p{s, texts::Edition::Norwegian};
+    program::Program p{s, texts::Edition::Norwegian};
 };
 
 TEST_F(WindowsOnScreen, TheHighScoreWindowShowsTheListsAndTheMarker) {
@@ -82,7 +82,8 @@ TEST_F(WindowsOnScreen, TheHighScoreWindowShowsTheListsAndTheMarker) {
     EXPECT_NEAR(list.height(), 4428 / 15, 2);
 
     // Cells are white with the entries written in them, empty rows white all through.
-    for (const plat::TextBox* filled : {&h.Navn1, &h.Sum1, &h.Tid1, &h.DagensNavn1, &h.DagensNavn2, &h.DagensSum2}) {
+    for (const platform::TextBox* filled :
+         {&h.Navn1, &h.Sum1, &h.Tid1, &h.DagensNavn1, &h.DagensNavn2, &h.DagensSum2}) {
         QImage cell = area(list, h, *filled);
         EXPECT_GT(count(cell, white), cell.width() * cell.height() / 2) << filled->name();
         EXPECT_GT(count(cell.copy(3, 3, cell.width() - 6, cell.height() - 6), ink), 10) << filled->name();
@@ -103,7 +104,7 @@ TEST_F(WindowsOnScreen, TheAboutWindowShowsItsLinesAndGoesOnAKeyOrAClick) {
     QImage shown = grab(about);
     EXPECT_NEAR(shown.width(), 7380 / 15, 2);
     EXPECT_NEAR(shown.height(), 4236 / 15, 2);
-    for (const plat::Control* line : std::initializer_list<const plat::Control*>{
+    for (const platform::Control* line : std::initializer_list<const platform::Control*>{
              &about.lblCompanyProduct, &about.lblProductName, &about.lblPlatform, &about.lblVersion})
         EXPECT_GT(count(area(shown, about, *line), dark), 30) << line->name();
     QImage logo = area(shown, about, about.imgLogo);

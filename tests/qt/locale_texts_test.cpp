@@ -33,7 +33,7 @@ using namespace testing_support;
 
 namespace {
 
-platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
+platform::qt::QtView& viewOf(platform::Form& form) { return dynamic_cast<platform::qt::QtView&>(*form.view()); }
 
 struct LocaleCase {
     const char* locale;
@@ -55,9 +55,9 @@ public:
         qunsetenv("LC_ALL");
         qputenv("LC_TIME", QByteArray(name) + ".UTF-8");
         const QLocale locale(QString::fromLatin1(name));
-        datePattern = platqt::shortDatePatternOf(locale, app::listWindowTextRooms());
-        clockPattern = platqt::timePatternOf(locale, app::listWindowTextRooms());
-        halves = platqt::dayHalvesOf(locale);
+        datePattern = platform::qt::shortDatePatternOf(locale, app::listWindowTextRooms());
+        clockPattern = platform::qt::timePatternOf(locale, app::listWindowTextRooms());
+        halves = platform::qt::dayHalvesOf(locale);
     }
     ~InLocale() {
         time_.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time_);
@@ -66,7 +66,7 @@ public:
     InLocale(const InLocale&) = delete;
     InLocale& operator=(const InLocale&) = delete;
     std::string datePattern, clockPattern;
-    plat::DayHalves halves;
+    platform::DayHalves halves;
 
 private:
     QByteArray time_, all_;
@@ -76,18 +76,19 @@ TEST(LocalePatterns, GiveTheDesktopsNumericShortDateAndTheClockWithSecondsWithou
     for (const LocaleCase& c : Locales) {
         const QLocale locale(QString::fromLatin1(c.locale));
         const bool twelveHours = std::string(c.clock).find('M') != std::string::npos;
-        const plat::DateTime t{2026, 12, 31, twelveHours ? 12 : 23, 59, 59};
-        const std::string datePattern = platqt::shortDatePatternOf(locale);
-        EXPECT_EQ(plat::formatDate(plat::toDate(t), datePattern), c.date) << c.locale;
-        EXPECT_EQ(plat::formatTime(t, platqt::timePatternOf(locale)), c.clock) << c.locale;
+        const platform::DateTime t{2026, 12, 31, twelveHours ? 12 : 23, 59, 59};
+        const std::string datePattern = platform::qt::shortDatePatternOf(locale);
+        EXPECT_EQ(platform::formatDate(platform::toDate(t), datePattern), c.date) << c.locale;
+        EXPECT_EQ(platform::formatTime(t, platform::qt::timePatternOf(locale)), c.clock) << c.locale;
         // Written and read with the same pattern, early days and months included.
-        for (const plat::Date d : {plat::Date{2026, 12, 31}, plat::Date{2026, 1, 5}, plat::Date{2030, 2, 28}})
-            EXPECT_EQ(plat::parseDate(plat::formatDate(d, datePattern), datePattern), d) << c.locale;
+        for (const platform::Date d :
+             {platform::Date{2026, 12, 31}, platform::Date{2026, 1, 5}, platform::Date{2030, 2, 28}})
+            EXPECT_EQ(platform::parseDate(platform::formatDate(d, datePattern), datePattern), d) << c.locale;
     }
     // Morning and noon on a twelve-hour clock.
-    const std::string us = platqt::timePatternOf(QLocale(QStringLiteral("en_US")));
-    EXPECT_EQ(plat::formatTime({2026, 3, 1, 0, 5, 9}, us), "12:05:09 AM");
-    EXPECT_EQ(plat::formatTime({2026, 3, 1, 9, 5, 9}, us), "9:05:09 AM");
+    const std::string us = platform::qt::timePatternOf(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(platform::formatTime({2026, 3, 1, 0, 5, 9}, us), "12:05:09 AM");
+    EXPECT_EQ(platform::formatTime({2026, 3, 1, 9, 5, 9}, us), "9:05:09 AM");
 }
 
 TEST(LocalePatterns, QtFormatsBecomeStrftimePatterns) {
@@ -121,19 +122,19 @@ TEST(LocalePatterns, QtFormatsBecomeStrftimePatterns) {
         {"'unclosed", "unclosed"},
     };
     for (const auto& [format, pattern] : cases)
-        EXPECT_EQ(platqt::strftimePattern(QString::fromUtf8(format)), pattern) << format;
+        EXPECT_EQ(platform::qt::strftimePattern(QString::fromUtf8(format)), pattern) << format;
 }
 
 // The locale's own form while its widest text fits, at a tie too; one pixel less takes
 // the next form, and a room nothing fits takes the plainest.
 TEST(LocalePatterns, ADateOrClockTooWideForItsRoomTakesAShorterFormOfTheLocale) {
     qtApplication();
-    platqt::applyClassicLook();
+    platform::qt::applyClassicLook();
     const QByteArray time = qgetenv("LC_TIME"), all = qgetenv("LC_ALL");
     qunsetenv("LC_ALL");
     qputenv("LC_TIME", "en_US.UTF-8");
     const QLocale us(QStringLiteral("en_US")), gb(QStringLiteral("en_GB"));
-    const QFontMetrics metrics(platqt::toFont(plat::Font{}));
+    const QFontMetrics metrics(platform::qt::toFont(platform::Font{}));
     const int longClock = metrics.horizontalAdvance(QStringLiteral("12:00:00 AM"));
     const int gbDate = metrics.horizontalAdvance(QStringLiteral("28/12/2026"));
     struct Case {
@@ -150,9 +151,9 @@ TEST(LocalePatterns, ADateOrClockTooWideForItsRoomTakesAShorterFormOfTheLocale) 
         {gb, gbDate - 1, 1000, "%d/%m/%y", "%H:%M:%S"},
     };
     for (const Case& c : cases) {
-        const platqt::TextRooms rooms{plat::Font{}, c.date, c.clock};
-        EXPECT_EQ(platqt::shortDatePatternOf(c.locale, rooms), c.datePattern) << c.date;
-        EXPECT_EQ(platqt::timePatternOf(c.locale, rooms), c.clockPattern) << c.clock;
+        const platform::qt::TextRooms rooms{platform::Font{}, c.date, c.clock};
+        EXPECT_EQ(platform::qt::shortDatePatternOf(c.locale, rooms), c.datePattern) << c.date;
+        EXPECT_EQ(platform::qt::timePatternOf(c.locale, rooms), c.clockPattern) << c.clock;
     }
     time.isNull() ? qunsetenv("LC_TIME") : qputenv("LC_TIME", time);
     if (!all.isNull()) qputenv("LC_ALL", all);
@@ -174,7 +175,7 @@ std::vector<std::string> installedLocales() {
 }
 
 // A clock pattern with the half of the day of this hour as its text.
-std::string withHalfOfDay(std::string pattern, const plat::DayHalves& halves, int hour) {
+std::string withHalfOfDay(std::string pattern, const platform::DayHalves& halves, int hour) {
     if (halves.am.empty()) return pattern;
     for (std::size_t at = 0; (at = pattern.find('%', at)) != std::string::npos;) {
         const char field = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
@@ -191,7 +192,7 @@ std::string withHalfOfDay(std::string pattern, const plat::DayHalves& halves, in
 // Every minute of a day and every day of a year in a pattern, in a C library locale, as
 // the game writes them: the widest of the distinct texts.
 int widestDay(const std::string& pattern, locale_t names, const QFontMetrics& metrics, bool clock,
-              const plat::DayHalves& halves = {}) {
+              const platform::DayHalves& halves = {}) {
     std::set<std::string> seen;
     int most = 0;
     char text[128];
@@ -237,12 +238,12 @@ std::string ownReading(const QLocale& locale, QString format, QTime time) {
 // twelve hours with their halves wherever the locale's short time fits.
 TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
     qtApplication();
-    platqt::applyClassicLook();
-    ASSERT_TRUE(platqt::haveDialogFont());
+    platform::qt::applyClassicLook();
+    ASSERT_TRUE(platform::qt::haveDialogFont());
     const std::vector<std::string> locales = installedLocales();
     if (locales.size() < 5) GTEST_SKIP() << "only " << locales.size() << " locales installed";
-    const platqt::TextRooms rooms = app::listWindowTextRooms();
-    const QFontMetrics metrics(platqt::toFont(rooms.font));
+    const platform::qt::TextRooms rooms = app::listWindowTextRooms();
+    const QFontMetrics metrics(platform::qt::toFont(rooms.font));
     std::set<std::string> shortened, twentyFourHours;
     for (const std::string& name : locales) {
         const std::string utf8 = name + ".UTF-8";
@@ -250,7 +251,7 @@ TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
         if (!names) continue;
         const InLocale in(name.c_str());
         const QLocale locale(QString::fromStdString(name));
-        const std::string ownDate = platqt::shortDatePatternOf(locale);
+        const std::string ownDate = platform::qt::shortDatePatternOf(locale);
         std::string shortYear = ownDate;
         for (std::size_t at = shortYear.find("%Y"); at != std::string::npos; at = shortYear.find("%Y", at))
             shortYear[at + 1] = 'y';
@@ -258,10 +259,10 @@ TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
         const QString clockFormats[] = {locale.timeFormat(QLocale::LongFormat), locale.timeFormat(QLocale::ShortFormat),
                                         QStringLiteral("HH:mm")};
         std::vector<std::string> clocks;
-        for (const QString& format : clockFormats) clocks.push_back(platqt::strftimePattern(format));
+        for (const QString& format : clockFormats) clocks.push_back(platform::qt::strftimePattern(format));
         for (const auto& [forms, chosen, room, clock] :
              {std::tuple{dates, in.datePattern, rooms.date, false}, {clocks, in.clockPattern, rooms.clock, true}}) {
-            const plat::DayHalves halves = clock ? in.halves : plat::DayHalves{};
+            const platform::DayHalves halves = clock ? in.halves : platform::DayHalves{};
             EXPECT_LE(widestDay(chosen, names, metrics, clock, halves), room) << name << " " << chosen;
             const auto at = std::find(forms.begin(), forms.end(), chosen);
             ASSERT_NE(at, forms.end()) << name << " " << chosen;
@@ -272,7 +273,7 @@ TEST(LocalePatterns, InEveryLocaleInstalledTheFirstFormThatFitsIsChosen) {
         ::freelocale(names);
 
         auto clockAt = [&in](int hour, int minute, int second) {
-            return plat::formatTime({2026, 1, 1, hour, minute, second}, in.clockPattern, in.halves);
+            return platform::formatTime({2026, 1, 1, hour, minute, second}, in.clockPattern, in.halves);
         };
         EXPECT_NE(clockAt(1, 17, 5), clockAt(13, 17, 5)) << name << " " << in.clockPattern;
         const QString& format = clockFormats[std::find(clocks.begin(), clocks.end(), in.clockPattern) - clocks.begin()];
@@ -307,13 +308,13 @@ TEST(LocalePatterns, TheUsersLocaleIsTakenFromTheEnvironmentAsTheCLibraryTakesIt
     qunsetenv("LC_ALL");
     qputenv("LC_TIME", "en_GB.UTF-8");
     qputenv("LANG", "nb_NO.UTF-8");
-    EXPECT_EQ(platqt::timeLocale().name().toStdString(), "en_GB");
+    EXPECT_EQ(platform::qt::timeLocale().name().toStdString(), "en_GB");
     qputenv("LC_ALL", "sv_SE.utf8@euro");
-    EXPECT_EQ(platqt::timeLocale().name().toStdString(), "sv_SE");
+    EXPECT_EQ(platform::qt::timeLocale().name().toStdString(), "sv_SE");
     qputenv("LC_ALL", "POSIX");
-    EXPECT_EQ(platqt::timeLocale().language(), QLocale::C);
+    EXPECT_EQ(platform::qt::timeLocale().language(), QLocale::C);
     testing_support::RecordingSound sound;
-    platqt::QtServices services(sound);
+    platform::qt::QtServices services(sound);
     EXPECT_EQ(services.shortDatePattern(), "%m/%d/%y");
     EXPECT_EQ(services.timePattern(), "%H:%M:%S");
     for (const auto& [name, value] : {std::pair{"LC_ALL", all}, {"LC_TIME", time}, {"LANG", lang}})
@@ -396,11 +397,11 @@ protected:
                                                 {field::dagensNavn(1), "Kristoffer Andersen"},
                                                 {field::dagensSum(1), "777"},
                                                 {field::Datoen, GetParam().date}}));
-        platqt::install(p);
+        platform::qt::install(p);
     }
     InLocale locale;
     FakeServices s;
-    game::Program p{s, GetParam().edition};
+    program::Program p{s, GetParam().edition};
 };
 
 // Each distinct text once: the widest of them in the font.
@@ -417,7 +418,7 @@ QString widestOf(const std::vector<std::string>& texts, const QFont& font) {
 }
 
 TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight) {
-    ASSERT_TRUE(platqt::haveDialogFont());
+    ASSERT_TRUE(platform::qt::haveDialogFont());
     startGame(p, "Kari");
     forms::HitListeForm& h = p.HitListe();
     p.tick(h.Timer1);
@@ -431,10 +432,11 @@ TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight
     QApplication::processEvents();
 
     // Every box of the window in the design's weight, whatever it holds.
-    for (const plat::Control* c : h.controls()) {
-        if (c->kind() != plat::ControlKind::TextBox || !c->visible()) continue;
+    for (const platform::Control* c : h.controls()) {
+        if (c->kind() != platform::ControlKind::TextBox || !c->visible()) continue;
         const QFont shown = viewOf(h).widget(*c)->font();
-        EXPECT_EQ(shown, platqt::toFont(c->font())) << c->name() << " \"" << shown.toString().toStdString() << "\"";
+        EXPECT_EQ(shown, platform::qt::toFont(c->font()))
+            << c->name() << " \"" << shown.toString().toStdString() << "\"";
         EXPECT_TRUE(shown.bold()) << c->name();
     }
 
@@ -443,15 +445,15 @@ TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight
     std::vector<std::string> clocks, dates;
     for (int minute = 0; minute < 24 * 60; ++minute)
         for (int second : {0, 59})
-            clocks.push_back(
-                plat::formatTime({2026, 12, 28, minute / 60, minute % 60, second}, locale.clockPattern, locale.halves));
+            clocks.push_back(platform::formatTime({2026, 12, 28, minute / 60, minute % 60, second}, locale.clockPattern,
+                                                  locale.halves));
     for (const int year : {2026, QDate::currentDate().year()})
         for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1))
-            dates.push_back(plat::formatDate({d.year(), d.month(), d.day()}, locale.datePattern));
-    std::vector<std::pair<plat::TextBox*, QString>> widest;
+            dates.push_back(platform::formatDate({d.year(), d.month(), d.day()}, locale.datePattern));
+    std::vector<std::pair<platform::TextBox*, QString>> widest;
     auto* clock = static_cast<QLineEdit*>(viewOf(h).widget(h.Klokke));
     widest.emplace_back(&h.Klokke, widestOf(clocks, clock->font()));
-    for (plat::TextBox* box : {&h.Datoen, &h.Tid1, &h.Tid10})
+    for (platform::TextBox* box : {&h.Datoen, &h.Tid1, &h.Tid10})
         widest.emplace_back(box, widestOf(dates, viewOf(h).widget(*box)->font()));
     for (auto& [box, text] : widest) box->setText(text.toStdString());
     QApplication::processEvents();
@@ -473,7 +475,7 @@ TEST_P(HighScoreTexts, EveryDateAndEveryMinuteFitsItsBoxWholeInTheDesignedWeight
     // A name longer than its box shows its beginning in the box's own weight: the first
     // columns of ink are those of the text drawn from the left. (An old list's dates in a
     // longer form are shown in the form in use as soon as the list is read.)
-    for (const plat::TextBox* box : {&h.Navn2, &h.DagensNavn1}) {
+    for (const platform::TextBox* box : {&h.Navn2, &h.DagensNavn1}) {
         auto* cell = static_cast<QLineEdit*>(viewOf(h).widget(*box));
         ASSERT_GT(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->width() - 6) << box->name();
         const QImage shown =

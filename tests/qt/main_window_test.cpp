@@ -21,12 +21,12 @@ class MainWindowOnScreen : public testing_support::GameFixture {
 protected:
     MainWindowOnScreen() {
         testing_support::qtApplication();
-        platqt::install(program);
+        platform::qt::install(program);
         services.dir.write("HITLISTE.DAT", testing_support::recordLine({}));
         launch();
     }
 
-    platqt::QtView& view(plat::Form& form) { return *dynamic_cast<platqt::QtView*>(form.view()); }
+    platform::qt::QtView& view(platform::Form& form) { return *dynamic_cast<platform::qt::QtView*>(form.view()); }
 
     QImage grabMainWindow() {
         QCoreApplication::processEvents();
@@ -35,13 +35,13 @@ protected:
 
     // How many opaque pixels of the picture differ from what the window shows where the
     // die lies.
-    int differingPixels(const QImage& window, plat::Image& die, const plat::Picture& expected) {
+    int differingPixels(const QImage& window, platform::Image& die, const platform::Picture& expected) {
         QWidget* w = view(vexlo()).widget(die);
         const QPoint origin = w->mapTo(view(vexlo()).window(), QPoint(0, 0));
         int differ = 0;
         for (int y = 0; y < expected.height; ++y)
             for (int x = 0; x < expected.width; ++x) {
-                const plat::Pixel p = expected.at(x, y);
+                const platform::Pixel p = expected.at(x, y);
                 if ((p >> 24) == 0) continue;
                 if ((window.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFFu) != (p & 0xFFFFFFu)) ++differ;
             }
@@ -58,7 +58,7 @@ TEST_F(MainWindowOnScreen, OpensAtItsSizeWithTheDiceOnTheirFirstFaces) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(view(start()).window()->isVisible());
-    EXPECT_EQ(window->size(), QSize(platqt::px(5928), platqt::px(6924)));
+    EXPECT_EQ(window->size(), QSize(platform::qt::px(5928), platform::qt::px(6924)));
 
     const int faces[] = {1, 2, 3, 4, 3, 5};
     // The turn panel lies over the dice until the first roll.
@@ -80,10 +80,10 @@ TEST_F(MainWindowOnScreen, ResizingTheWindowMovesNoControl) {
     forms::VexloForm& v = vexlo();
     QWidget* window = view(v).window();
     QCoreApplication::processEvents();
-    const std::vector<plat::Control*> controls{&v.Command1, &v.Text1,   &v.Command21, &v.Gauge1,
-                                               &v.Picture1, &v.Spiller, &v.Text29,    &v.Image1};
+    const std::vector<platform::Control*> controls{&v.Command1, &v.Text1,   &v.Command21, &v.Gauge1,
+                                                   &v.Picture1, &v.Spiller, &v.Text29,    &v.Image1};
     std::vector<QRect> designed;
-    for (plat::Control* c : controls) designed.push_back(view(v).widget(*c)->geometry());
+    for (platform::Control* c : controls) designed.push_back(view(v).widget(*c)->geometry());
     for (QSize size : {window->size() * 2, window->size() / 2}) {
         window->resize(size);
         QCoreApplication::processEvents();

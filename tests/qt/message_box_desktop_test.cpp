@@ -81,15 +81,16 @@ void describeAndAnswer(std::string& seen, const QString& text) {
 void showBoxes() {
     qtApplication();
     testing_support::RecordingSound sound;
-    platqt::QtServices services(sound);
+    platform::qt::QtServices services(sound);
     services.setButtonTexts("OK", "Ja", "Nei");
     std::string question, warning;
     describeAndAnswer(question, "Nullstille listene?");
-    EXPECT_EQ(
-        services.messageBox({"Nullstille listene?", plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, "Liste"}),
-        plat::MsgResult::No);
+    EXPECT_EQ(services.messageBox(
+                  {"Nullstille listene?", platform::MsgButtons::YesNo, platform::MsgIcon::Question, 2, "Liste"}),
+              platform::MsgResult::No);
     describeAndAnswer(warning, "Datoen kan ikke leses.");
-    services.messageBox({"Datoen kan ikke leses.", plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, "SPILLET"});
+    services.messageBox(
+        {"Datoen kan ikke leses.", platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, "SPILLET"});
     std::printf("question: %s\nwarning: %s\n", question.c_str(), warning.c_str());
 }
 

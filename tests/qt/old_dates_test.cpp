@@ -56,7 +56,7 @@ private:
 // The text read in this one pattern of the environment's LC_TIME locale, as strptime reads
 // it: the whole text, a real day. No list was kept before the year 1000: "12/12/26" in a
 // four-digit-year pattern is no day.
-std::optional<plat::Date> readIn(const std::string& text, const std::string& pattern) {
+std::optional<platform::Date> readIn(const std::string& text, const std::string& pattern) {
     locale_t loc = ::newlocale(LC_TIME_MASK, "", locale_t(nullptr));
     std::tm tm{};
     tm.tm_mday = 0;
@@ -70,10 +70,10 @@ std::optional<plat::Date> readIn(const std::string& text, const std::string& pat
     if (tm.tm_year + 1900 < 1000 || tm.tm_mon < 0 || tm.tm_mday < 1 || ::timegm(&check) == -1 ||
         check.tm_mday != tm.tm_mday)
         return std::nullopt;
-    return plat::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+    return platform::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
-plat::Date dayAfter(plat::Date d, int days) {
+platform::Date dayAfter(platform::Date d, int days) {
     std::tm tm{};
     tm.tm_year = d.year - 1900;
     tm.tm_mon = d.month - 1;
@@ -85,10 +85,10 @@ plat::Date dayAfter(plat::Date d, int days) {
 
 // What the earlier version wrote, one day only: it read its own text back, and the
 // desktop's pattern writes no other day as that very text.
-bool oneDay(const std::string& old, plat::Date day, const std::string& library, const std::string& desktop) {
+bool oneDay(const std::string& old, platform::Date day, const std::string& library, const std::string& desktop) {
     if (readIn(old, library) != day) return false;
     const auto other = readIn(old, desktop);
-    return !(other && *other != day && plat::formatDate(*other, desktop) == old);
+    return !(other && *other != day && platform::formatDate(*other, desktop) == old);
 }
 
 TEST(OldDates, EveryDayOfAYearWrittenByTheEarlierVersionReadsAsThatDayInEveryLocale) {
@@ -98,16 +98,16 @@ TEST(OldDates, EveryDayOfAYearWrittenByTheEarlierVersionReadsAsThatDayInEveryLoc
     int checked = 0;
     for (const auto& name : locales) {
         ::setenv("LC_ALL", name.c_str(), 1);
-        const std::string desktop = platqt::shortDatePatternOf(platqt::timeLocale());
-        const std::string library = plat::localeShortDatePattern();
-        for (plat::Date day{2026, 1, 1}; day.year == 2026; day = dayAfter(day, 1)) {
-            const std::string old = plat::formatDate(day, library);
+        const std::string desktop = platform::qt::shortDatePatternOf(platform::qt::timeLocale());
+        const std::string library = platform::localeShortDatePattern();
+        for (platform::Date day{2026, 1, 1}; day.year == 2026; day = dayAfter(day, 1)) {
+            const std::string old = platform::formatDate(day, library);
             if (!oneDay(old, day, library, desktop)) continue;
             ++checked;
             highscores::Record r(52);
             r[highscores::ListDatePlace] = old;
             highscores::inCurrentForm(r, desktop, day);
-            EXPECT_EQ(r[highscores::ListDatePlace], plat::formatDate(day, desktop))
+            EXPECT_EQ(r[highscores::ListDatePlace], platform::formatDate(day, desktop))
                 << name << ": \"" << old << "\" in " << library << ", the desktop's " << desktop;
         }
     }
@@ -123,14 +123,14 @@ TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEv
     LocaleEnvironment restore;
     for (const auto& name : locales) {
         ::setenv("LC_ALL", name.c_str(), 1);
-        const std::string desktop = platqt::shortDatePatternOf(platqt::timeLocale());
-        const std::string library = plat::localeShortDatePattern();
-        for (const plat::Date today :
-             {plat::Date{2026, 12, 12}, plat::Date{2026, 3, 5}, plat::Date{2026, 12, 5}, plat::Date{2026, 12, 31}})
+        const std::string desktop = platform::qt::shortDatePatternOf(platform::qt::timeLocale());
+        const std::string library = platform::localeShortDatePattern();
+        for (const platform::Date today : {platform::Date{2026, 12, 12}, platform::Date{2026, 3, 5},
+                                           platform::Date{2026, 12, 5}, platform::Date{2026, 12, 31}})
             for (const auto& [listAge, entryAge] : {std::pair{0, 40}, std::pair{1, 40}, std::pair{0, 0}}) {
-                const plat::Date listDay = dayAfter(today, -listAge), entered = dayAfter(today, -entryAge);
-                const std::string oldList = plat::formatDate(listDay, library);
-                const std::string oldEntry = plat::formatDate(entered, library);
+                const platform::Date listDay = dayAfter(today, -listAge), entered = dayAfter(today, -entryAge);
+                const std::string oldList = platform::formatDate(listDay, library);
+                const std::string oldEntry = platform::formatDate(entered, library);
                 // A text the desktop's pattern writes for another day too (5 March in es_PA
                 // and es_PR) is still today's list on its own day.
                 if (listAge > 0 && !oneDay(oldList, listDay, library, desktop)) continue;
@@ -145,15 +145,15 @@ TEST(OldDates, TheFirstStartAfterTheUpdateKeepsTodaysListAndClearsYesterdaysInEv
                                                         {field::dagensNavn(1), "Eva"},
                                                         {field::dagensSum(1), "300"},
                                                         {field::Datoen, oldList}}));
-                game::Program p(s, texts::Edition::Norwegian);
+                program::Program p(s, texts::Edition::Norwegian);
                 p.run();
                 p.click(p.Start().Command2);  // "Avbryt": the load and its new-day check only
                 ASSERT_TRUE(s.messages.empty()) << s.messages[0].text;
                 auto& h = p.HitListe();
                 EXPECT_EQ(h.DagensNavn1.text(), listAge == 0 ? "Eva" : "");
-                EXPECT_EQ(h.Datoen.text(), plat::formatDate(listDay, desktop));
+                EXPECT_EQ(h.Datoen.text(), platform::formatDate(listDay, desktop));
                 if (oneDay(oldEntry, entered, library, desktop)) {
-                    EXPECT_EQ(h.Tid1.text(), plat::formatDate(entered, desktop));
+                    EXPECT_EQ(h.Tid1.text(), platform::formatDate(entered, desktop));
                 }
                 EXPECT_EQ(h.Navn1.text(), "Eva");
             }
@@ -173,9 +173,9 @@ TEST(OldDates, AListWrittenUnderAnotherLocaleIsReadInTheFormItsDatesShow) {
     for (const char* name : locales) {
         const std::string locale = std::string(name) + ".UTF-8";
         ::setenv("LC_ALL", locale.c_str(), 1);
-        desktops.emplace_back(locale, platqt::shortDatePatternOf(platqt::timeLocale()));
+        desktops.emplace_back(locale, platform::qt::shortDatePatternOf(platform::qt::timeLocale()));
     }
-    const plat::Date days[] = {{2026, 3, 5}, {2026, 12, 24}, {2026, 12, 11}};
+    const platform::Date days[] = {{2026, 3, 5}, {2026, 12, 24}, {2026, 12, 11}};
     const std::size_t places[] = {0, 1, highscores::ListDatePlace};
     int readWhole = 0;
     for (const auto& [writer, written] : desktops)
@@ -183,13 +183,13 @@ TEST(OldDates, AListWrittenUnderAnotherLocaleIsReadInTheFormItsDatesShow) {
             SCOPED_TRACE(writer + " (" + written + ") read in " + reader + " (" + inUse + ")");
             highscores::Record r(52);
             ::setenv("LC_ALL", writer.c_str(), 1);
-            for (std::size_t k = 0; k < 3; ++k) r[places[k]] = plat::formatDate(days[k], written);
+            for (std::size_t k = 0; k < 3; ++k) r[places[k]] = platform::formatDate(days[k], written);
             const highscores::Record before = r;
             ::setenv("LC_ALL", reader.c_str(), 1);
             highscores::inCurrentForm(r, inUse, {2026, 12, 12});
             bool whole = true;
             for (std::size_t k = 0; k < 3; ++k) {
-                const std::string meant = plat::formatDate(days[k], inUse);
+                const std::string meant = platform::formatDate(days[k], inUse);
                 EXPECT_TRUE(r[places[k]] == meant || r[places[k]] == before[places[k]])
                     << "\"" << before[places[k]] << "\" became \"" << r[places[k]] << "\", not \"" << meant << "\"";
                 whole = whole && r[places[k]] == meant;

@@ -20,7 +20,7 @@
 #include "support/fake_services.h"
 #include "support/qt_app.h"
 
-using namespace plat;
+using namespace platform;
 
 namespace {
 
@@ -102,7 +102,7 @@ struct QtViewTest : ::testing::Test {
     std::vector<std::string> log;
     std::unique_ptr<Probe> slot;
 
-    QtViewTest() { platqt::install(app); }
+    QtViewTest() { platform::qt::install(app); }
 
     Probe& shown() {
         Probe& p = app.use(slot, app, log);
@@ -110,10 +110,10 @@ struct QtViewTest : ::testing::Test {
         QCoreApplication::processEvents();
         return p;
     }
-    QWidget* window() { return static_cast<platqt::QtView*>(slot->view())->window(); }
+    QWidget* window() { return static_cast<platform::qt::QtView*>(slot->view())->window(); }
     template <class W = QWidget>
     W* widget(const Control& c) {
-        return static_cast<W*>(static_cast<platqt::QtView*>(slot->view())->widget(c));
+        return static_cast<W*>(static_cast<platform::qt::QtView*>(slot->view())->widget(c));
     }
 };
 
@@ -202,7 +202,7 @@ TEST_F(QtViewTest, ToolbarShowsThePressedStateThatOnlyTheProgramSets) {
     std::vector<std::string> clicked;
     p.Bar.ButtonClick = [&](ToolbarButton& b) { clicked.push_back(b.key()); };
     p.Bar.button("On").setValue(1);
-    auto* bar = widget<platqt::ToolbarWidget>(p.Bar);
+    auto* bar = widget<platform::qt::ToolbarWidget>(p.Bar);
     QToolButton* on = bar->button(1);
     QToolButton* off = bar->button(3);
     ASSERT_TRUE(on && off);
@@ -229,7 +229,7 @@ TEST_F(QtViewTest, TooltipsAreTheControlsOwnAndAnEmptyOneShowsNothing) {
     p.Button.setToolTipText("");
     EXPECT_TRUE(widget(p.Button)->toolTip().isEmpty());
 
-    auto* bar = widget<platqt::ToolbarWidget>(p.Bar);
+    auto* bar = widget<platform::qt::ToolbarWidget>(p.Bar);
     EXPECT_EQ(bar->button(1)->toolTip(), "Sound on");
     EXPECT_TRUE(bar->button(3)->toolTip().isEmpty());
     p.Bar.button("On").setToolTipText("");

@@ -13,8 +13,8 @@
 TEST(ProgramEnd, CancelBeforeAnyGameLeavesTheEventLoop) {
     testing_support::qtApplication();
     testing_support::FakeServices services;
-    game::Program program(services, texts::Edition::Norwegian);
-    platqt::install(program);
+    program::Program program(services, texts::Edition::Norwegian);
+    platform::qt::install(program);
     program.run();
     QTimer::singleShot(0, [&] { program.click(program.Start().Command2); });
     // Should the end not reach the loop, this stops the test rather than hanging it. It

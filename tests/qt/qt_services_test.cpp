@@ -46,13 +46,13 @@ void answerWithDefault(Seen& seen, const QString& text) {
 TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     qtApplication();
     testing_support::RecordingSound sound;
-    platqt::QtServices services(sound);
+    platform::qt::QtServices services(sound);
     services.setButtonTexts("OK", "Ja", "Nei");
     Seen seen;
     answerWithDefault(seen, "Nullstille <b>listene</b>?");
-    const plat::MsgResult answer = services.messageBox(
-        {"Nullstille <b>listene</b>?", plat::MsgButtons::YesNo, plat::MsgIcon::Question, 2, "Liste"});
-    EXPECT_EQ(answer, plat::MsgResult::No);
+    const platform::MsgResult answer = services.messageBox(
+        {"Nullstille <b>listene</b>?", platform::MsgButtons::YesNo, platform::MsgIcon::Question, 2, "Liste"});
+    EXPECT_EQ(answer, platform::MsgResult::No);
     EXPECT_EQ(seen.text, "Nullstille <b>listene</b>?");
     EXPECT_EQ(seen.title, "Liste");
     EXPECT_EQ(seen.icon, QMessageBox::Question);
@@ -60,8 +60,8 @@ TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
     EXPECT_TRUE(seen.buttons.contains("Ja") && seen.buttons.contains("Nei") && seen.buttons.size() == 2);
 
     answerWithDefault(seen, "Ferdig");
-    EXPECT_EQ(services.messageBox({"Ferdig", plat::MsgButtons::OK, plat::MsgIcon::Exclamation, 1, "T"}),
-              plat::MsgResult::OK);
+    EXPECT_EQ(services.messageBox({"Ferdig", platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, "T"}),
+              platform::MsgResult::OK);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.defaultText, "OK");
 }
@@ -69,7 +69,7 @@ TEST(QtServices, MessageBoxShowsTheRequestWithTheEditionsButtonsAndItsDefault) {
 TEST(QtServices, RandomStaysBelowOneAndTheSoundGoesToTheOutputHandedOver) {
     qtApplication();
     testing_support::RecordingSound output;
-    platqt::QtServices services(output);
+    platform::qt::QtServices services(output);
     services.seedRandom(42);
     for (int i = 0; i < 10000; ++i) {
         const double r = services.random();
@@ -77,7 +77,7 @@ TEST(QtServices, RandomStaysBelowOneAndTheSoundGoesToTheOutputHandedOver) {
         ASSERT_LT(r, 1.0);
     }
     int player = 0;
-    plat::SoundOutput& sound = services.sound();
+    platform::SoundOutput& sound = services.sound();
     sound.open(&player, services.currentDirectory() / "no-such-sound.wav");
     sound.play(&player);
     sound.close(&player);

@@ -29,7 +29,7 @@ class RollOnScreen : public testing_support::GameFixture {
 protected:
     RollOnScreen() {
         qtApplication();
-        platqt::install(program);
+        platform::qt::install(program);
         services.dir.write("HITLISTE.DAT", testing_support::emptyHighScoreRecord());
         launch();
         program.typeText(start().Spiller_A, "Kari");
@@ -37,16 +37,16 @@ protected:
         v = &vexlo();
     }
 
-    platqt::QtView& view() { return *dynamic_cast<platqt::QtView*>(v->view()); }
+    platform::qt::QtView& view() { return *dynamic_cast<platform::qt::QtView*>(v->view()); }
 
     // Whether the screen shows the picture at the die's place, pixel for pixel (the
     // transparent corners aside).
-    bool screenShows(const plat::Image& die, const plat::Picture& picture) {
+    bool screenShows(const platform::Image& die, const platform::Picture& picture) {
         QImage shot = view().window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QPoint origin = view().widget(die)->mapTo(view().window(), QPoint(0, 0));
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x) {
-                plat::Pixel p = picture.at(x, y);
+                platform::Pixel p = picture.at(x, y);
                 if ((p >> 24) == 0) continue;
                 if ((shot.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFFu) != (p & 0xFFFFFFu)) return false;
             }

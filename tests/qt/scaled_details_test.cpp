@@ -52,14 +52,14 @@ std::vector<int> runLengths(int from, int to, On on) {
 
 constexpr const char* ChildVariable = "PLENTA_SCALED_DETAILS_CHILD";
 
-platqt::QtView& viewOf(plat::Form& form) { return dynamic_cast<platqt::QtView&>(*form.view()); }
+platform::qt::QtView& viewOf(platform::Form& form) { return dynamic_cast<platform::qt::QtView&>(*form.view()); }
 
 // A window's picture in device pixels, and where a control lies in it.
 struct Shot {
     QImage image;
     qreal ratio = 1;
 
-    Shot(plat::Form& form) {
+    Shot(platform::Form& form) {
         QApplication::processEvents();
         QWidget* window = viewOf(form).window();
         ratio = window->devicePixelRatioF();
@@ -127,14 +127,14 @@ void expectEdges(const Shot& shot, QWidget* w, const char* what, int line,
 void detailsAreWholeDevicePixels() {
     qtApplication();
     FakeServices s;
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     s.dir.write("HITLISTE.DAT", recordLine({}));
-    platqt::install(p);
+    platform::qt::install(p);
     p.run();
     forms::StartForm& start = p.Start();
     start.Command1.setFocus();
     const Shot dialog(start);
-    const int line = platqt::devicePixels(1, dialog.ratio);
+    const int line = platform::qt::devicePixels(1, dialog.ratio);
     ASSERT_EQ(line, dialog.ratio > 1.9 ? 2 : 1);
 
     // Cancel: white over grey in its bevel's top left, black and the button shadow at its
@@ -344,9 +344,9 @@ void aWindowTakesTheFontsOfItsScreen() {
     ASSERT_EQ(screens.size(), 2);
     ASSERT_EQ(screens[1]->devicePixelRatio(), 2.0);
     FakeServices s;
-    game::Program p(s, texts::Edition::Norwegian);
+    program::Program p(s, texts::Edition::Norwegian);
     s.dir.write("HITLISTE.DAT", recordLine({}));
-    platqt::install(p);
+    platform::qt::install(p);
     p.run();
     forms::StartForm& start = p.Start();
     QWidget* window = viewOf(start).window();
@@ -366,7 +366,7 @@ void aWindowTakesTheFontsOfItsScreen() {
     // A message box opened over the window: on its screen, in that screen's fonts, its
     // text and its buttons.
     testing_support::RecordingSound sound;
-    platqt::QtServices services(sound);
+    platform::qt::QtServices services(sound);
     auto boxIsOn = [&](QScreen* screen) {
         window->activateWindow();
         QApplication::processEvents();
@@ -384,7 +384,7 @@ void aWindowTakesTheFontsOfItsScreen() {
             box->defaultButton()->click();
         });
         poll.start(5);
-        services.messageBox({"Lagret.", plat::MsgButtons::OK, plat::MsgIcon::Information, 1, "Liste"});
+        services.messageBox({"Lagret.", platform::MsgButtons::OK, platform::MsgIcon::Information, 1, "Liste"});
         const QString family = screen->devicePixelRatio() > 1 ? "Liberation Sans" : "MS Sans Serif";
         EXPECT_TRUE(seen.startsWith(screen->name() + " " + QString::number(screen->devicePixelRatio())))
             << seen.toStdString();

@@ -116,7 +116,7 @@ struct OnTheCard : testing::Test {
         ::setenv("PULSE_SERVER", ("unix:" + (dir.path() / "no-server-here").string()).c_str(), 1);
     }
 
-    void openPlayers(platsound::DesktopSound& output) const {
+    void openPlayers(platform::sound::DesktopSound& output) const {
         for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
     }
 
@@ -150,7 +150,7 @@ TEST_F(OnTheCard, AServerThatComesLaterTakesEverySoundAndTheCardIsLetGo) {
     testing::internal::CaptureStderr();
     std::string told;
     {
-        platsound::DesktopSound output("PlentaVexlo");
+        platform::sound::DesktopSound output("PlentaVexlo");
         const Steady::time_point started = Steady::now();
         openPlayers(output);
         ASSERT_TRUE(output.waitForDevice(5s));
@@ -196,7 +196,7 @@ TEST_F(OnTheCard, AServerThatComesLaterTakesEverySoundAndTheCardIsLetGo) {
         std::vector<double> onsets = heardWhole(recorder, plays, calls);
         ASSERT_EQ(onsets.size(), plays.size());
         // The first waits for its stream on the server; the others play on ready ones.
-        EXPECT_LE(onsets.front(), std::chrono::duration<double>(platsound::kLatestStart).count());
+        EXPECT_LE(onsets.front(), std::chrono::duration<double>(platform::sound::kLatestStart).count());
         onsets.erase(onsets.begin());
         std::vector<std::string> late;
         checkOnsets(late, "the sounds after the first", onsets);
@@ -227,7 +227,7 @@ TEST_F(OnTheCard, AServerThatComesLaterTakesEverySoundAndTheCardIsLetGo) {
 TEST_F(OnTheCard, AServerThatNeverAnswersLeavesThePlaysToTheCard) {
     const std::filesystem::path socket = dir.path() / "server";
     ::setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
-    platsound::DesktopSound output("PlentaVexlo");
+    platform::sound::DesktopSound output("PlentaVexlo");
     openPlayers(output);
     ASSERT_TRUE(output.waitForDevice(5s));
     const MuteServer mute(socket);
@@ -268,7 +268,7 @@ std::map<std::string, long> switchesOfOtherThreads(pid_t card) {
 // of the sound output runs at all, where SDL's watch for new devices would wake ten times
 // a second. The test's own thread only sleeps meanwhile, and no other runs in the process.
 TEST_F(OnTheCard, AQuietGameWakesNothing) {
-    platsound::DesktopSound output("PlentaVexlo");
+    platform::sound::DesktopSound output("PlentaVexlo");
     openPlayers(output);
     ASSERT_TRUE(output.waitForDevice(5s));
     output.play(kPop.file);
@@ -304,7 +304,7 @@ TEST_F(OnTheCard, TheProgramsEndWaitsForNoDevice) {
     if (child == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(2);
-        platsound::DesktopSound& output = platsound::programOutput("PlentaVexlo");
+        platform::sound::DesktopSound& output = platform::sound::programOutput("PlentaVexlo");
         openPlayers(output);
         output.play(kPop.file);
         // Long enough for the output's thread to be inside the card's open.

@@ -175,7 +175,7 @@ struct OnPulseAudio : testing::Test {
 
     PrivatePulseServer server;
     TempDir dir;
-    platsound::DesktopSound output{"plenta_sound_tests"};
+    platform::sound::DesktopSound output{"plenta_sound_tests"};
     std::unique_ptr<MonitorRecorder> recorder;
 };
 
@@ -263,7 +263,7 @@ TEST(SoundOutputWithoutServer, SaysSoInOneLineAndPlaysOnSilently) {
     ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
     testing::internal::CaptureStderr();
     {
-        platsound::DesktopSound output("PlentaVexlo");
+        platform::sound::DesktopSound output("PlentaVexlo");
         int player = 0;
         output.open(&player, dir.path() / "Pop.WAV");
         EXPECT_FALSE(output.waitForDevice(5s));
@@ -284,7 +284,7 @@ TEST(SoundOutputWithoutServer, AServerThatNeverAnswersHoldsNothingUp) {
     ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
     const SteadyTime begun = std::chrono::steady_clock::now();
     {
-        platsound::DesktopSound output("PlentaVexlo");
+        platform::sound::DesktopSound output("PlentaVexlo");
         int player = 0;
         output.open(&player, dir.path() / "Pop.WAV");
         output.play(&player);
@@ -344,7 +344,7 @@ struct SoundOutputAtTheStart : testing::Test {
 // The applause of the new-day check is played as soon as the players are opened, while
 // the output still connects: it must sound all the same, and soon.
 TEST_F(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
-    platsound::DesktopSound output("PlentaVexlo");
+    platform::sound::DesktopSound output("PlentaVexlo");
     for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
     const SteadyTime called = std::chrono::steady_clock::now();
     output.play(kApplause.file);
@@ -356,7 +356,7 @@ TEST_F(SoundOutputAtTheStart, APlayAtOnceAfterTheOpenIsHeardWhole) {
     Fit fit;
     expectHeardWhole(rec, loudSpan(rec, recorder.indexAt(called) - kEarly, long(rec.size())), applause, &fit);
     EXPECT_LE(recorder.secondsAt(fit.at) - MonitorRecorder::seconds(called),
-              std::chrono::duration<double>(platsound::kLatestStart).count());
+              std::chrono::duration<double>(platform::sound::kLatestStart).count());
 }
 
 // A server slow to answer at the start, as on a desktop still busy logging in, held
@@ -368,7 +368,7 @@ TEST_P(AServerSlowAtTheStart, HearsTheApplauseOfTheStartWhole) {
     const auto held = std::chrono::milliseconds(GetParam());
     server.pause();
     const SteadyTime stopped = std::chrono::steady_clock::now();
-    platsound::DesktopSound output("PlentaVexlo");
+    platform::sound::DesktopSound output("PlentaVexlo");
     for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
     output.play(kApplause.file);
     std::this_thread::sleep_until(stopped + held);
@@ -417,7 +417,7 @@ TEST_F(OnPulseAudio, AServerKilledAndStartedAgainIsFoundAtTheNextPlay) {
     ASSERT_EQ(heard.size(), 1u);
     Fit fit;
     expectHeardWhole(rec, heard[0], kApplause.make(), &fit);
-    EXPECT_LE(onset(fit, cheered), std::chrono::duration<double>(platsound::kLatestStart).count());
+    EXPECT_LE(onset(fit, cheered), std::chrono::duration<double>(platform::sound::kLatestStart).count());
 
     // From then on as quick as ever.
     recorder = std::make_unique<MonitorRecorder>(server.server());
@@ -560,7 +560,7 @@ TEST(SoundOutputBesideOtherPrograms, AnotherProgramsLongLatencyCutsNoSound) {
     ASSERT_GT(pacat, 0);
     std::this_thread::sleep_for(700ms);
     {
-        platsound::DesktopSound output("PlentaVexlo");
+        platform::sound::DesktopSound output("PlentaVexlo");
         for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
         output.play(kApplause.file);
         std::this_thread::sleep_for(3500ms);
@@ -617,7 +617,7 @@ TEST(SoundOutputOnSdlMixer, PlaysWholeAndLetsTheDeviceGoWhenQuiet) {
 
     testing::internal::CaptureStderr();
     {
-        platsound::DesktopSound output("PlentaVexlo");
+        platform::sound::DesktopSound output("PlentaVexlo");
         for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
         output.play(kApplause.file);  // at once, while the device opens
         ASSERT_TRUE(waitForDevice(true, 2s));
@@ -648,7 +648,7 @@ TEST(SoundOutputWithoutThreads, SaysSoInOneLineAndPlaysOnSilently) {
         TempDir dir;
         dir.write("Pop.WAV", forms::makeWav(forms::popSound()));
         testing::internal::CaptureStderr();
-        platsound::DesktopSound output("PlentaVexlo");
+        platform::sound::DesktopSound output("PlentaVexlo");
         int player = 0;
         output.open(&player, dir.path() / "Pop.WAV");
         output.play(&player);
@@ -674,7 +674,8 @@ TEST(SoundForAServer, EndsInSilenceAfterTheWholeSound) {
                          Case{4096, 8, 44100, 0}, Case{0, 4, 48000, 0}}) {
         SCOPED_TRACE(std::to_string(c.bytes) + " bytes in frames of " + std::to_string(c.frame));
         const std::vector<std::uint8_t> sound(c.bytes, 0x55);
-        const std::vector<std::uint8_t> handed = platsound::withTrailingSilence(sound, c.frame, c.rate, c.silence);
+        const std::vector<std::uint8_t> handed =
+            platform::sound::withTrailingSilence(sound, c.frame, c.rate, c.silence);
         const std::size_t whole = c.bytes - c.bytes % c.frame;
         ASSERT_GE(handed.size(), whole);
         EXPECT_TRUE(std::equal(sound.begin(), sound.begin() + long(whole), handed.begin()));
@@ -695,7 +696,7 @@ TEST(SoundOutputOnPipeWire, AQuietGameLetsTheSinkSleep) {
     ::setenv("PULSE_SERVER", server.server().c_str(), 1);
     TempDir dir;
     for (const Sound* s : {&kPop, &kDice, &kApplause}) dir.write(s->file, forms::makeWav(s->make()));
-    platsound::DesktopSound output("PlentaVexlo");
+    platform::sound::DesktopSound output("PlentaVexlo");
     for (const Sound* s : {&kPop, &kDice, &kApplause}) output.open(s->file, dir.path() / s->file);
     ASSERT_TRUE(output.waitForDevice(5s)) << server.log();
     output.play(kDice.file);

@@ -24,14 +24,14 @@ protected:
         newTurn();
     }
 
-    plat::ToolbarButton& soundButton() { return v->toolbar().button("Lydpå"); }
+    platform::ToolbarButton& soundButton() { return v->toolbar().button("Lydpå"); }
 
     // The state a new game leaves: every die free on its starting face, three rolls, no
     // row to score yet, "Kast" enabled.
     void newTurn() {
         setFaces({1, 2, 3, 4, 3, 5});
         v->rollsInHand().setText("3");
-        for (plat::CommandButton* b : v->rowButtons()) b->setEnabled(false);
+        for (platform::CommandButton* b : v->rowButtons()) b->setEnabled(false);
         v->rollButton().setEnabled(true);
     }
 
@@ -39,7 +39,7 @@ protected:
     void setFaces(std::initializer_list<int> faces) {
         int k = 1;
         for (int f : faces) {
-            plat::Image& d = v->die(k++);
+            platform::Image& d = v->die(k++);
             dice::show(d, f > 0 ? v->facePicture(f) : v->heldFacePicture(-f));
         }
     }
@@ -47,7 +47,7 @@ protected:
     // The faces the dice show now: held dice negative, a rolling die 0.
     std::vector<int> faces() {
         std::vector<int> out;
-        for (plat::Image* d : v->dice()) {
+        for (platform::Image* d : v->dice()) {
             int held = dice::heldFace(*v, *d);
             out.push_back(held ? -held : dice::freeFace(*v, *d));
         }

@@ -68,7 +68,7 @@ double FakeServices::random() {
     return double(state_ >> 11) / double(1ull << 53);
 }
 
-plat::MsgResult FakeServices::messageBox(const plat::MessageBoxRequest& request) {
+platform::MsgResult FakeServices::messageBox(const platform::MessageBoxRequest& request) {
     messages.push_back(request);
     if (whileShown) whileShown(request);
     if (!answers.empty()) {
@@ -76,9 +76,9 @@ plat::MsgResult FakeServices::messageBox(const plat::MessageBoxRequest& request)
         answers.pop_front();
         return a;
     }
-    if (request.buttons == plat::MsgButtons::YesNo)
-        return request.defaultButton == 2 ? plat::MsgResult::No : plat::MsgResult::Yes;
-    return plat::MsgResult::OK;
+    if (request.buttons == platform::MsgButtons::YesNo)
+        return request.defaultButton == 2 ? platform::MsgResult::No : platform::MsgResult::Yes;
+    return platform::MsgResult::OK;
 }
 
 void FakeServices::queueDice(std::initializer_list<int> faces) {

@@ -19,7 +19,7 @@ struct SoundEvent {
     friend bool operator==(const SoundEvent&, const SoundEvent&) = default;
 };
 
-class RecordingSound : public plat::SoundOutput {
+class RecordingSound : public platform::SoundOutput {
 public:
     void open(const void* player, const std::filesystem::path& file) override;
     void play(const void* player) override;
@@ -57,35 +57,35 @@ private:
 // The names in a folder, sorted.
 std::vector<std::string> entriesOf(const std::filesystem::path& folder);
 
-class FakeServices : public plat::Services {
+class FakeServices : public platform::Services {
 public:
     FakeServices();
 
-    plat::DateTime clock{2026, 12, 12, 14, 30, 0};
+    platform::DateTime clock{2026, 12, 12, 14, 30, 0};
     std::string datePattern = "%d.%m.%Y";
     std::string clockPattern = "%H:%M:%S";
-    plat::DayHalves dayHalvesOfClock;  // none: the C library's
+    platform::DayHalves dayHalvesOfClock;  // none: the C library's
     // Values Rnd returns, in order; when empty, a fixed sequence follows.
     std::deque<double> randoms;
     std::vector<std::uint64_t> seeds;
     // Answers to the message boxes, in order; when empty, every box is answered with its
     // default button.
-    std::deque<plat::MsgResult> answers;
-    std::vector<plat::MessageBoxRequest> messages;
+    std::deque<platform::MsgResult> answers;
+    std::vector<platform::MessageBoxRequest> messages;
     // Runs while a message box is open, before it is answered.
-    std::function<void(const plat::MessageBoxRequest&)> whileShown;
+    std::function<void(const platform::MessageBoxRequest&)> whileShown;
     RecordingSound recorder;
     TempDir dir;
 
-    plat::DateTime now() override { return clock; }
+    platform::DateTime now() override { return clock; }
     std::uint64_t highResolutionTicks() override { return ++ticks_; }
     std::string shortDatePattern() override { return datePattern; }
     std::string timePattern() override { return clockPattern; }
-    plat::DayHalves dayHalves() override { return dayHalvesOfClock; }
+    platform::DayHalves dayHalves() override { return dayHalvesOfClock; }
     double random() override;
     void seedRandom(std::uint64_t seed) override { seeds.push_back(seed); }
-    plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;
-    plat::SoundOutput& sound() override { return recorder; }
+    platform::MsgResult messageBox(const platform::MessageBoxRequest& request) override;
+    platform::SoundOutput& sound() override { return recorder; }
     std::filesystem::path currentDirectory() override { return dir.path(); }
 
     // Makes Rnd give a die value 1..6 as the game draws it (Int(6 * r) + 1).

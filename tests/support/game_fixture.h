@@ -17,7 +17,7 @@ protected:
     explicit GameFixture(texts::Edition edition = texts::Edition::Norwegian) : program(services, edition) {}
 
     FakeServices services;
-    game::Program program;
+    program::Program program;
 
     forms::StartForm& start() { return program.Start(); }
     forms::VexloForm& vexlo() { return program.VEXLO(); }

@@ -50,11 +50,11 @@ inline std::string recordLine(const std::map<int, std::string>& fields) {
     return line + "\r\n";
 }
 
-inline std::vector<std::string> fieldsOf(const std::string& bytes) { return plat::splitFields(bytes); }
+inline std::vector<std::string> fieldsOf(const std::string& bytes) { return platform::splitFields(bytes); }
 
 // The setup dialog, the first name and OK: the main window loads and, with a name, the
 // game shows.
-inline void startGame(game::Program& p, const std::string& name) {
+inline void startGame(program::Program& p, const std::string& name) {
     p.run();
     p.typeText(p.Start().Spiller_A, name);
     p.click(p.Start().Command1);
@@ -65,7 +65,7 @@ protected:
     explicit StartedGame(texts::Edition edition = texts::Edition::Norwegian) : GameFixture(edition) {}
 
     void startAs(const std::string& name) { startGame(program, name); }
-    plat::ToolbarButton& toolbarButton(const std::string& key) { return vexlo().Toolbar1.button(key); }
+    platform::ToolbarButton& toolbarButton(const std::string& key) { return vexlo().Toolbar1.button(key); }
     void clickToolbar(const std::string& key) { program.toolbarClick(toolbarButton(key)); }
     bool fileWritten() const { return services.dir.exists("HITLISTE.DAT"); }
     std::string file() const { return services.dir.read("HITLISTE.DAT"); }

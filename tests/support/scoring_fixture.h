@@ -18,7 +18,7 @@ protected:
     // Rolls every free die onto the given faces and lets the roll land. Rolls in hand are
     // topped up, so a test can roll as often as it needs.
     void rollTo(std::initializer_list<int> faces) {
-        if (plat::Val(v->rollsInHand().text()) < 1) v->rollsInHand().setText("3");
+        if (platform::Val(v->rollsInHand().text()) < 1) v->rollsInHand().setText("3");
         ASSERT_TRUE(v->rollButton().enabled()) << "no roll can be made now";
         services.queueDice(faces);
         roll();
@@ -28,8 +28,8 @@ protected:
 
     void hold(int die) { program.click(v->die(die)); }
 
-    plat::CommandButton& button(int row) { return v->rowButton(row); }
-    plat::TextBox& box(int row) { return v->scoreBox(row); }
+    platform::CommandButton& button(int row) { return v->rowButton(row); }
+    platform::TextBox& box(int row) { return v->scoreBox(row); }
     void score(int row) { program.click(button(row)); }
 
     // Puts a scored row back to open, so that a table of cases can score it again.

@@ -19,12 +19,12 @@ protected:
         launch();
     }
 
-    plat::OptionButton& option(int players) {
-        plat::OptionButton* o[] = {&start().Option1, &start().Option2, &start().Option3, &start().Option4};
+    platform::OptionButton& option(int players) {
+        platform::OptionButton* o[] = {&start().Option1, &start().Option2, &start().Option3, &start().Option4};
         return *o[players - 1];
     }
-    plat::TextBox& nameBox(int player) {
-        plat::TextBox* b[] = {&start().Spiller_A, &start().Spiller_B, &start().Spiller_C, &start().Spiller_D};
+    platform::TextBox& nameBox(int player) {
+        platform::TextBox* b[] = {&start().Spiller_A, &start().Spiller_B, &start().Spiller_C, &start().Spiller_D};
         return *b[player - 1];
     }
 

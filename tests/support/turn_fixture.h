@@ -21,8 +21,8 @@ protected:
     forms::VexloForm& v() { return vexlo(); }
 
     // Rows 1..20 as the sheet shows them.
-    plat::TextBox& rowBox(int row) { return v().scoreBox(row); }
-    plat::CommandButton& rowButton(int row) { return v().rowButton(row); }
+    platform::TextBox& rowBox(int row) { return v().scoreBox(row); }
+    platform::CommandButton& rowButton(int row) { return v().rowButton(row); }
 
     // The row's own click, with the dice as they lie, after a roll in this turn.
     void clickRow(int row) {
@@ -40,7 +40,7 @@ protected:
         const int p = std::stoi(points);
         forms::VexloForm& w = v();
         w.FirstPair = w.SecondPair = w.ThirdPair = w.FirstTriple = w.SecondTriple = w.FourAlike = w.FiveAlike = {};
-        for (plat::CommandButton* b : w.rowButtons()) b->setFontItalic(false);
+        for (platform::CommandButton* b : w.rowButtons()) b->setFontItalic(false);
         const bool any = p != 0;
         if (row <= 6) {
             ASSERT_TRUE(p % row == 0 && p / row <= 6) << rowName(row) << " cannot score " << p;

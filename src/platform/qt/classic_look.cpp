@@ -20,7 +20,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/scale.h"
 
-namespace platqt {
+namespace platform::qt {
 
 namespace {
 
@@ -734,7 +734,7 @@ private:
 
 }  // namespace
 
-QColor systemColor(plat::Color color) { return classic(color & ~plat::colors::SystemFlag); }
+QColor systemColor(platform::Color color) { return classic(color & ~platform::colors::SystemFlag); }
 
 void drawWinPanel(QPainter* painter, const QRect& rect, const QPalette& pal, bool sunken, const QBrush* fill) {
     const DevicePainting d(painter);
@@ -747,9 +747,9 @@ void drawLineFrame(QPainter* painter, const QRect& rect, const QColor& colour) {
 }
 
 QPalette classicPalette() {
-    namespace c = plat::colors;
+    namespace c = platform::colors;
     QPalette pal;
-    auto all = [&pal](QPalette::ColorRole role, plat::Color color) { pal.setColor(role, systemColor(color)); };
+    auto all = [&pal](QPalette::ColorRole role, platform::Color color) { pal.setColor(role, systemColor(color)); };
     all(QPalette::Window, c::ButtonFace);
     all(QPalette::WindowText, c::WindowText);
     all(QPalette::Base, c::WindowBackground);
@@ -778,7 +778,9 @@ QPalette classicPalette() {
     return pal;
 }
 
-QFont dialogFont(qreal devicePixelRatio) { return toFont(plat::Font{"MS Sans Serif", 8.25, false}, devicePixelRatio); }
+QFont dialogFont(qreal devicePixelRatio) {
+    return toFont(platform::Font{"MS Sans Serif", 8.25, false}, devicePixelRatio);
+}
 
 QString dialogFontDir() { return QStringLiteral("/usr/share/wine/fonts"); }
 
@@ -805,4 +807,4 @@ void applyClassicLook() {
     QToolTip::setFont(dialog);
 }
 
-}  // namespace platqt
+}  // namespace platform::qt

@@ -14,11 +14,11 @@ class QPainter;
 
 #include "platform/controls.h"
 
-namespace platqt {
+namespace platform::qt {
 
 // The classic scheme's colour for a system colour of the platform (white for an unknown
 // one, as the platform's window colour).
-QColor systemColor(plat::Color color);
+QColor systemColor(platform::Color color);
 
 // The classic panel (a sunken box's frame), filled inside when a brush is given, and a
 // frame of one line: each line as many device pixels wide as the scale holds whole.
@@ -43,4 +43,4 @@ bool haveDialogFont();
 // installs them out of fontconfig's path.
 QString dialogFontDir();
 
-}  // namespace platqt
+}  // namespace platform::qt

@@ -10,11 +10,11 @@
 #include <cctype>
 #include <cmath>
 
-namespace platqt {
+namespace platform::qt {
 
 int px(int twips) { return int(std::lround(twips / 15.0)); }
 
-QImage toImage(const plat::Picture& picture) {
+QImage toImage(const platform::Picture& picture) {
     QImage image(picture.width, picture.height, QImage::Format_ARGB32);
     for (int y = 0; y < picture.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -23,7 +23,7 @@ QImage toImage(const plat::Picture& picture) {
     return image;
 }
 
-QImage maskedImage(const plat::Picture& picture, plat::Pixel maskColor, int width, int height) {
+QImage maskedImage(const platform::Picture& picture, platform::Pixel maskColor, int width, int height) {
     QImage image = toImage(picture);
     const QRgb mask = maskColor & 0xFFFFFFu;
     for (int y = 0; y < image.height(); ++y) {
@@ -35,8 +35,8 @@ QImage maskedImage(const plat::Picture& picture, plat::Pixel maskColor, int widt
     return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QColor toColor(plat::Color color) {
-    if (!(color & plat::colors::SystemFlag)) return QColor::fromRgb(color & 0xFFFFFFu);
+QColor toColor(platform::Color color) {
+    if (!(color & platform::colors::SystemFlag)) return QColor::fromRgb(color & 0xFFFFFFu);
     return systemColor(color);
 }
 
@@ -58,14 +58,14 @@ QFont family(const char* name, int pixels, QFont::StyleHint hint) {
 
 // The designed dialog font comes as a bitmap font with one strike, 8 points regular
 // (11 pixels to the em, 13 to the line); the designs' 7.8 and 8.25 points are that one.
-bool bitmapStrike(const plat::Font& font, int pixels) {
+bool bitmapStrike(const platform::Font& font, int pixels) {
     return !font.bold && !font.italic && pixels >= 10 && pixels <= 11;
 }
 
 constexpr int LargestTahoma = 13;
 
 // A font the designs name, and what stands in for it here.
-QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
+QFont substitute(const platform::Font& font, qreal devicePixelRatio) {
     const std::string n = lower(font.name);
     const int pixels = pixelSize(font.size);
     if (n.find("courier") != std::string::npos || n.find("mono") != std::string::npos ||
@@ -102,7 +102,7 @@ QFont substitute(const plat::Font& font, qreal devicePixelRatio) {
 
 }  // namespace
 
-QFont toFont(const plat::Font& font, qreal devicePixelRatio) {
+QFont toFont(const platform::Font& font, qreal devicePixelRatio) {
     QFont f = substitute(font, devicePixelRatio);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -110,13 +110,13 @@ QFont toFont(const plat::Font& font, qreal devicePixelRatio) {
     return f;
 }
 
-std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureRef& icon) {
+std::optional<QCursor> toCursor(platform::MousePointer pointer, const platform::PictureRef& icon) {
     switch (pointer) {
-    case plat::MousePointer::Default: return std::nullopt;
-    case plat::MousePointer::Arrow: return QCursor(Qt::ArrowCursor);
-    case plat::MousePointer::Cross: return QCursor(Qt::CrossCursor);
-    case plat::MousePointer::ArrowQuestion: return QCursor(Qt::WhatsThisCursor);
-    case plat::MousePointer::Custom:
+    case platform::MousePointer::Default: return std::nullopt;
+    case platform::MousePointer::Arrow: return QCursor(Qt::ArrowCursor);
+    case platform::MousePointer::Cross: return QCursor(Qt::CrossCursor);
+    case platform::MousePointer::ArrowQuestion: return QCursor(Qt::WhatsThisCursor);
+    case platform::MousePointer::Custom:
         if (!icon || icon->width <= 0 || icon->height <= 0) return std::nullopt;
         // An icon used as a cursor has its hot spot in its middle.
         return QCursor(QPixmap::fromImage(toImage(*icon)), icon->width / 2, icon->height / 2);
@@ -124,4 +124,4 @@ std::optional<QCursor> toCursor(plat::MousePointer pointer, const plat::PictureR
     return std::nullopt;
 }
 
-}  // namespace platqt
+}  // namespace platform::qt

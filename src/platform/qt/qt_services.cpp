@@ -16,7 +16,7 @@
 #include "platform/qt/scale.h"
 #include "platform/runtime.h"
 
-namespace platqt {
+namespace platform::qt {
 
 std::string strftimePattern(const QString& format) {
     // "h" counts twelve hours only beside an AM/PM mark; quoted text is no mark.
@@ -102,7 +102,7 @@ std::string strftimePattern(const QString& format) {
     return out.simplified().toStdString();
 }
 
-plat::DayHalves dayHalvesOf(const QLocale& locale) {
+platform::DayHalves dayHalvesOf(const QLocale& locale) {
     // As the locale data writes them ("p. m.", "pm", "PM"): Qt's formats of that data
     // mark the half of the day "AP", which Qt itself would put in capitals, wider than
     // the locale's own and too wide for a clock's box in many locales.
@@ -134,7 +134,7 @@ namespace {
 // month with its name), then every value of the fine field beside it (the minutes and
 // seconds, the days with their weekdays).
 template <class Text>
-std::string firstFitting(const std::vector<std::string>& patterns, const plat::Font& font, int room, int coarse,
+std::string firstFitting(const std::vector<std::string>& patterns, const platform::Font& font, int room, int coarse,
                          int fine, Text text) {
     if (room <= 0) return patterns.front();
     // Measured in the fonts the windows draw with.
@@ -188,24 +188,24 @@ std::string shortDatePatternOf(const QLocale& locale, const TextRooms& rooms) {
                         [year](const std::string& p, int month, int day) {
                             // December has 31 days; the 31st of a shorter month is its last.
                             const int last = QDate(year, month, 1).daysInMonth();
-                            return plat::formatDate({year, month, std::min(day, last)}, p);
+                            return platform::formatDate({year, month, std::min(day, last)}, p);
                         });
 }
 
 std::string timePatternOf(const QLocale& locale, const TextRooms& rooms) {
     // Without seconds a twelve-hour clock fits where its long form does not; a clock in
     // words that even so does not fit counts hours and minutes only.
-    const plat::DayHalves halves = dayHalvesOf(locale);
+    const platform::DayHalves halves = dayHalvesOf(locale);
     return firstFitting({strftimePattern(locale.timeFormat(QLocale::LongFormat)),
                          strftimePattern(locale.timeFormat(QLocale::ShortFormat)), "%H:%M"},
                         rooms.font, rooms.clock, 24, 60, [&halves](const std::string& p, int hour, int minute) {
-                            return plat::formatTime({2026, 1, 1, hour - 1, minute - 1, minute - 1}, p, halves);
+                            return platform::formatTime({2026, 1, 1, hour - 1, minute - 1, minute - 1}, p, halves);
                         });
 }
 
-QtServices::QtServices(plat::SoundOutput& sound) : sound_(sound) { seedRandom(0); }
+QtServices::QtServices(platform::SoundOutput& sound) : sound_(sound) { seedRandom(0); }
 
-plat::DateTime QtServices::now() {
+platform::DateTime QtServices::now() {
     const QDateTime t = QDateTime::currentDateTime();
     const QDate d = t.date();
     const QTime h = t.time();
@@ -238,7 +238,7 @@ std::string QtServices::timePattern() {
 
 // From the same locale data as the pattern: the C library's texts are empty in some
 // locales that count twelve hours, and another locale's elsewhere.
-plat::DayHalves QtServices::dayHalves() {
+platform::DayHalves QtServices::dayHalves() {
     if (!halves_) halves_ = dayHalvesOf(timeLocale());
     return *halves_;
 }
@@ -260,7 +260,7 @@ void QtServices::setButtonTexts(const std::string& ok, const std::string& yes, c
     no_ = QString::fromStdString(no);
 }
 
-plat::MsgResult QtServices::messageBox(const plat::MessageBoxRequest& request) {
+platform::MsgResult QtServices::messageBox(const platform::MessageBoxRequest& request) {
     // The classic icons and button order come with the look, whatever the desktop.
     applyClassicLook();
     QMessageBox box;
@@ -280,30 +280,30 @@ plat::MsgResult QtServices::messageBox(const plat::MessageBoxRequest& request) {
     box.setText(QString::fromStdString(request.text));
     box.setWindowTitle(QString::fromStdString(request.title));
     switch (request.icon) {
-    case plat::MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case plat::MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case plat::MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case plat::MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case plat::MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case platform::MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case platform::MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case platform::MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case platform::MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case platform::MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     }
     auto button = [&box](QMessageBox::StandardButton which, const QString& text) {
         QPushButton* b = box.addButton(which);
         if (!text.isEmpty()) b->setText(text);
         return b;
     };
-    if (request.buttons == plat::MsgButtons::YesNo) {
+    if (request.buttons == platform::MsgButtons::YesNo) {
         QPushButton* yes = button(QMessageBox::Yes, yes_);
         QPushButton* no = button(QMessageBox::No, no_);
         box.setDefaultButton(request.defaultButton == 2 ? no : yes);
         box.exec();
-        return box.clickedButton() == yes ? plat::MsgResult::Yes : plat::MsgResult::No;
+        return box.clickedButton() == yes ? platform::MsgResult::Yes : platform::MsgResult::No;
     }
     QPushButton* ok = button(QMessageBox::Ok, ok_);
     box.setDefaultButton(ok);
     box.exec();
-    return plat::MsgResult::OK;
+    return platform::MsgResult::OK;
 }
 
 std::filesystem::path QtServices::currentDirectory() { return std::filesystem::current_path(); }
 
-}  // namespace platqt
+}  // namespace platform::qt

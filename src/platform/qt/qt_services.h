@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 
-namespace platqt {
+namespace platform::qt {
 
 // The locale of the user's dates and times: LC_ALL, else LC_TIME, else LANG, as the C
 // library takes them; the C locale when none names a locale Qt knows.
@@ -21,11 +21,11 @@ QLocale timeLocale();
 std::string strftimePattern(const QString& format);
 // The texts of the halves of the day in a locale's own time, as its data writes them;
 // none where its time counts twenty-four hours.
-plat::DayHalves dayHalvesOf(const QLocale& locale);
+platform::DayHalves dayHalvesOf(const QLocale& locale);
 // The room, in pixels at 100 %, that the game's dates and clock have in the boxes it
 // writes them into, and the font of those boxes. A room of 0 takes any width.
 struct TextRooms {
-    plat::Font font;
+    platform::Font font;
     int date = 0;
     int clock = 0;
 };
@@ -45,19 +45,19 @@ std::string shortDatePatternOf(const QLocale& locale, const TextRooms& rooms = {
 // the locale's short time without seconds ("%-I:%M %p"), else "%H:%M".
 std::string timePatternOf(const QLocale& locale, const TextRooms& rooms = {});
 
-class QtServices : public plat::Services {
+class QtServices : public platform::Services {
 public:
     // The sound output stays the caller's, and must outlive the services.
-    explicit QtServices(plat::SoundOutput& sound);
-    plat::DateTime now() override;
+    explicit QtServices(platform::SoundOutput& sound);
+    platform::DateTime now() override;
     std::uint64_t highResolutionTicks() override;
     std::string shortDatePattern() override;
     std::string timePattern() override;
-    plat::DayHalves dayHalves() override;
+    platform::DayHalves dayHalves() override;
     double random() override;
     void seedRandom(std::uint64_t seed) override;
-    plat::MsgResult messageBox(const plat::MessageBoxRequest& request) override;
-    plat::SoundOutput& sound() override { return sound_; }
+    platform::MsgResult messageBox(const platform::MessageBoxRequest& request) override;
+    platform::SoundOutput& sound() override { return sound_; }
     std::filesystem::path currentDirectory() override;
 
     // Dates and times are then written in forms of the locale that fit these rooms.
@@ -67,11 +67,11 @@ public:
 
 private:
     std::mt19937_64 generator_;
-    plat::SoundOutput& sound_;
+    platform::SoundOutput& sound_;
     QString ok_, yes_, no_;
     TextRooms rooms_;
     std::string datePattern_, timePattern_;
-    std::optional<plat::DayHalves> halves_;
+    std::optional<platform::DayHalves> halves_;
 };
 
-}  // namespace platqt
+}  // namespace platform::qt

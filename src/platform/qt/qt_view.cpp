@@ -23,19 +23,19 @@
 #include "platform/qt/widgets.h"
 #include "platform/timings.h"
 
-namespace platqt {
+namespace platform::qt {
 
-using plat::ControlKind;
+using platform::ControlKind;
 
 namespace {
 
 bool isLightweight(ControlKind k) { return k == ControlKind::Label || k == ControlKind::Image; }
 
-Qt::Alignment toAlignment(plat::Alignment a) {
+Qt::Alignment toAlignment(platform::Alignment a) {
     switch (a) {
-    case plat::Alignment::Left: return Qt::AlignLeft;
-    case plat::Alignment::Right: return Qt::AlignRight;
-    case plat::Alignment::Center: return Qt::AlignHCenter;
+    case platform::Alignment::Left: return Qt::AlignLeft;
+    case platform::Alignment::Right: return Qt::AlignRight;
+    case platform::Alignment::Center: return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
 }
@@ -49,15 +49,15 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> rolesOf(ControlKind k) {
     }
 }
 
-Qt::WindowFlags flagsOf(const plat::Form& form) {
+Qt::WindowFlags flagsOf(const platform::Form& form) {
     Qt::WindowFlags f;
     switch (form.borderStyle()) {
-    case plat::BorderStyle::None: f = Qt::Window | Qt::FramelessWindowHint; break;
-    case plat::BorderStyle::Sizable: f = Qt::Window; break;
-    case plat::BorderStyle::FixedDialog:
+    case platform::BorderStyle::None: f = Qt::Window | Qt::FramelessWindowHint; break;
+    case platform::BorderStyle::Sizable: f = Qt::Window; break;
+    case platform::BorderStyle::FixedDialog:
         f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
-    case plat::BorderStyle::ToolWindow:
+    case platform::BorderStyle::ToolWindow:
         f = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
     }
@@ -81,13 +81,13 @@ bool QtView::send(Call&& call) {
     return !self.isNull();
 }
 
-QtView::QtView(plat::Form& form, std::shared_ptr<Shared> shared)
+QtView::QtView(platform::Form& form, std::shared_ptr<Shared> shared)
     : form_(form), app_(form.app()), shared_(std::move(shared)), window_(new QWidget) {
     window_->setObjectName(qs(form.name()));
     window_->setAutoFillBackground(true);
     window_->installEventFilter(this);
     items_.reserve(form.controls().size());
-    for (plat::Control* c : form.controls()) create(*c);
+    for (platform::Control* c : form.controls()) create(*c);
     // The window's size first: a toolbar takes its width from it.
     applyWindow();
     for (Item& item : items_) apply(item);
@@ -109,31 +109,31 @@ QtView::~QtView() {
         delete window_.data();
 }
 
-QWidget* QtView::widget(const plat::Control& control) const {
+QWidget* QtView::widget(const platform::Control& control) const {
     auto it = indexOf_.find(&control);
     return it == indexOf_.end() ? nullptr : items_[it->second].widget;
 }
 
-QWidget* QtView::parentWidget(const plat::Control& control) {
+QWidget* QtView::parentWidget(const platform::Control& control) {
     if (!control.container()) return window_;
     if (!indexOf_.count(control.container())) create(*control.container());
     QWidget* w = widget(*control.container());
     return w ? w : window_.data();
 }
 
-int QtView::insetOf(const plat::Control* container) const {
+int QtView::insetOf(const platform::Control* container) const {
     // A picture box's children are placed inside its border.
     if (!container || container->kind() != ControlKind::PictureBox) return 0;
     auto* w = static_cast<PictureWidget*>(widget(*container));
     return w ? w->inset() : 0;
 }
 
-void QtView::create(plat::Control& c) {
+void QtView::create(platform::Control& c) {
     if (indexOf_.count(&c)) return;
     QWidget* parent = parentWidget(c);
     Item item;
     item.control = &c;
-    if (c.kind() == ControlKind::Timer) item.timer = newTimer(static_cast<plat::Timer&>(c));
+    if (c.kind() == ControlKind::Timer) item.timer = newTimer(static_cast<platform::Timer&>(c));
     QWidget* w = newWidget(c, parent);
     if (w) {
         w->setObjectName(qs(c.name()));
@@ -145,9 +145,9 @@ void QtView::create(plat::Control& c) {
     items_.push_back(std::move(item));
 }
 
-QWidget* QtView::newWidget(plat::Control& c, QWidget* parent) {
+QWidget* QtView::newWidget(platform::Control& c, QWidget* parent) {
     switch (c.kind()) {
-    case ControlKind::TextBox: return newTextBox(static_cast<plat::TextBox&>(c), parent);
+    case ControlKind::TextBox: return newTextBox(static_cast<platform::TextBox&>(c), parent);
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(parent);
         connect(button, &QPushButton::clicked, this, [this, &c] { send([&] { app_.click(c); }); });
@@ -170,8 +170,8 @@ QWidget* QtView::newWidget(plat::Control& c, QWidget* parent) {
         return option;
     }
     case ControlKind::Frame: return new QGroupBox(parent);
-    case ControlKind::Toolbar: return newToolbar(static_cast<plat::Toolbar&>(c), parent);
-    case ControlKind::Slider: return newSlider(static_cast<plat::Slider&>(c), parent);
+    case ControlKind::Toolbar: return newToolbar(static_cast<platform::Toolbar&>(c), parent);
+    case ControlKind::Slider: return newSlider(static_cast<platform::Slider&>(c), parent);
     case ControlKind::Timer:
     case ControlKind::ImageList:
     case ControlKind::SoundPlayer: break;
@@ -179,7 +179,7 @@ QWidget* QtView::newWidget(plat::Control& c, QWidget* parent) {
     return nullptr;
 }
 
-QWidget* QtView::newTextBox(plat::TextBox& box, QWidget* parent) {
+QWidget* QtView::newTextBox(platform::TextBox& box, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     // Only the player's edits: the model's own writes come back through apply().
     connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
@@ -188,7 +188,7 @@ QWidget* QtView::newTextBox(plat::TextBox& box, QWidget* parent) {
     return edit;
 }
 
-QWidget* QtView::newToolbar(plat::Toolbar& model, QWidget* parent) {
+QWidget* QtView::newToolbar(platform::Toolbar& model, QWidget* parent) {
     auto* bar = new ToolbarWidget(parent);
     connect(bar, &ToolbarWidget::buttonClicked, this, [this, &model](int index) {
         if (index <= model.buttonCount()) send([&] { app_.toolbarClick(model.button(index)); });
@@ -196,7 +196,7 @@ QWidget* QtView::newToolbar(plat::Toolbar& model, QWidget* parent) {
     return bar;
 }
 
-QWidget* QtView::newSlider(plat::Slider& model, QWidget* parent) {
+QWidget* QtView::newSlider(platform::Slider& model, QWidget* parent) {
     auto* slider = new QSlider(parent);
     // apply() blocks the signals, so this is the player moving the thumb.
     connect(slider, &QSlider::valueChanged, this, [this, &model](int value) {
@@ -205,7 +205,7 @@ QWidget* QtView::newSlider(plat::Slider& model, QWidget* parent) {
     return slider;
 }
 
-QTimer* QtView::newTimer(plat::Timer& model) {
+QTimer* QtView::newTimer(platform::Timer& model) {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this, &model] {
         if (!shared_->refreshing) send([&] { app_.tick(model); });
@@ -218,7 +218,7 @@ void QtView::stack() {
     // declared later lies in front.
     for (bool windowed : {false, true})
         for (Item& item : items_)
-            if (item.widget && plat::isWindowed(item.control->kind()) == windowed) item.widget->raise();
+            if (item.widget && platform::isWindowed(item.control->kind()) == windowed) item.widget->raise();
 }
 
 void QtView::orderTabs() {
@@ -230,7 +230,7 @@ void QtView::orderTabs() {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 }
 
-void QtView::controlChanged(plat::Control& control) {
+void QtView::controlChanged(platform::Control& control) {
     if (dying_) return;
     auto it = indexOf_.find(&control);
     if (it != indexOf_.end()) apply(items_[it->second]);
@@ -239,22 +239,22 @@ void QtView::controlChanged(plat::Control& control) {
 void QtView::apply(Item& item) {
     if (item.timer) return applyTimer(item);
     if (!item.widget) return;
-    plat::Control& c = *item.control;
+    platform::Control& c = *item.control;
     QWidget* w = item.widget;
     switch (c.kind()) {
-    case ControlKind::TextBox: applyTextBox(static_cast<plat::TextBox&>(c), static_cast<QLineEdit*>(w)); break;
+    case ControlKind::TextBox: applyTextBox(static_cast<platform::TextBox&>(c), static_cast<QLineEdit*>(w)); break;
     case ControlKind::CommandButton:
-        static_cast<QPushButton*>(w)->setText(qs(static_cast<plat::CommandButton&>(c).caption()));
+        static_cast<QPushButton*>(w)->setText(qs(static_cast<platform::CommandButton&>(c).caption()));
         break;
-    case ControlKind::Label: applyLabel(static_cast<plat::Label&>(c), static_cast<QLabel*>(w)); break;
+    case ControlKind::Label: applyLabel(static_cast<platform::Label&>(c), static_cast<QLabel*>(w)); break;
     case ControlKind::Image:
     case ControlKind::PictureBox: applyPicture(item); break;
     case ControlKind::OptionButton:
-        applyOption(static_cast<plat::OptionButton&>(c), static_cast<QRadioButton*>(w));
+        applyOption(static_cast<platform::OptionButton&>(c), static_cast<QRadioButton*>(w));
         break;
     case ControlKind::Frame: {
         auto* frame = static_cast<QGroupBox*>(w);
-        frame->setTitle(qs(static_cast<plat::Frame&>(c).caption()));
+        frame->setTitle(qs(static_cast<platform::Frame&>(c).caption()));
         frame->setFlat(!c.border());
         frame->setAutoFillBackground(true);
         break;
@@ -262,9 +262,9 @@ void QtView::apply(Item& item) {
     case ControlKind::Toolbar:
         // Its buttons are laid out across the width it has.
         w->setGeometry(placeOf(item));
-        applyToolbar(static_cast<plat::Toolbar&>(c), w);
+        applyToolbar(static_cast<platform::Toolbar&>(c), w);
         break;
-    case ControlKind::Slider: applySlider(static_cast<plat::Slider&>(c), static_cast<QSlider*>(w)); break;
+    case ControlKind::Slider: applySlider(static_cast<platform::Slider&>(c), static_cast<QSlider*>(w)); break;
     default: break;
     }
 
@@ -275,7 +275,7 @@ void QtView::apply(Item& item) {
 }
 
 QRect QtView::placeOf(const Item& item) const {
-    const plat::Control& c = *item.control;
+    const platform::Control& c = *item.control;
     const QWidget* w = item.widget;
     const int inset = insetOf(c.container());
     QRect r(px(c.left()) + inset, px(c.top()) + inset, px(c.width()), px(c.height()));
@@ -285,11 +285,11 @@ QRect QtView::placeOf(const Item& item) const {
         if (r.width() <= 0) r.setWidth(w->parentWidget()->width() - r.left());
         break;
     case ControlKind::Label:
-        if (static_cast<const plat::Label&>(c).autoSize()) r.setSize(w->sizeHint());
+        if (static_cast<const platform::Label&>(c).autoSize()) r.setSize(w->sizeHint());
         break;
     case ControlKind::Image:
         // An image without stretching takes the size of its picture, as the platform's did.
-        if (item.picture && !static_cast<const plat::Image&>(c).stretch())
+        if (item.picture && !static_cast<const platform::Image&>(c).stretch())
             r.setSize(QSize(item.picture->width, item.picture->height) + QSize(2, 2) * (c.border() ? 1 : 0));
         break;
     case ControlKind::OptionButton:
@@ -301,7 +301,7 @@ QRect QtView::placeOf(const Item& item) const {
     return r;
 }
 
-void QtView::applyTextBox(const plat::TextBox& box, QLineEdit* edit) {
+void QtView::applyTextBox(const platform::TextBox& box, QLineEdit* edit) {
     const QString text = qs(box.text());
     // Only a real difference: setting the same text would move the player's cursor. A
     // text the program writes shows from its beginning, as the platform's boxes did; Qt
@@ -317,7 +317,7 @@ void QtView::applyTextBox(const plat::TextBox& box, QLineEdit* edit) {
     edit->setAlignment(toAlignment(box.alignment()) | Qt::AlignVCenter);
 }
 
-void QtView::applyLabel(const plat::Label& model, QLabel* label) {
+void QtView::applyLabel(const platform::Label& model, QLabel* label) {
     label->setText(qs(model.caption()));
     label->setAlignment(toAlignment(model.alignment()) | Qt::AlignTop);
     label->setWordWrap(!model.autoSize());
@@ -328,11 +328,11 @@ void QtView::applyLabel(const plat::Label& model, QLabel* label) {
 }
 
 void QtView::applyPicture(Item& item) {
-    const plat::Control& c = *item.control;
+    const platform::Control& c = *item.control;
     auto* picture = static_cast<PictureWidget*>(item.widget);
     const bool isImage = c.kind() == ControlKind::Image;
-    const plat::PictureRef& ref =
-        isImage ? static_cast<const plat::Image&>(c).picture() : static_cast<const plat::PictureBox&>(c).picture();
+    const platform::PictureRef& ref = isImage ? static_cast<const platform::Image&>(c).picture()
+                                              : static_cast<const platform::PictureBox&>(c).picture();
     if (ref != item.picture) {
         item.picture = ref;
         picture->setPixmap(ref ? QPixmap::fromImage(toImage(*ref)) : QPixmap());
@@ -340,19 +340,19 @@ void QtView::applyPicture(Item& item) {
     using B = PictureWidget::Border;
     const bool sunken = !isImage && !c.flat();
     picture->setBorder(!c.border() ? B::None : sunken ? B::Sunken : B::Line);
-    picture->setStretch(isImage && static_cast<const plat::Image&>(c).stretch());
+    picture->setStretch(isImage && static_cast<const platform::Image&>(c).stretch());
 }
 
-void QtView::applyOption(const plat::OptionButton& model, QRadioButton* option) {
+void QtView::applyOption(const platform::OptionButton& model, QRadioButton* option) {
     QSignalBlocker block(option);
     option->setText(qs(model.caption()));
     option->setChecked(model.value());
     option->setAutoFillBackground(true);
 }
 
-void QtView::applySlider(const plat::Slider& model, QSlider* slider) {
+void QtView::applySlider(const platform::Slider& model, QSlider* slider) {
     QSignalBlocker block(slider);
-    const bool vertical = model.orientation() == plat::Orientation::Vertical;
+    const bool vertical = model.orientation() == platform::Orientation::Vertical;
     slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
     // The platform's vertical slider has its minimum at the top, and its arrow keys
     // move the thumb the way they point.
@@ -366,7 +366,7 @@ void QtView::applySlider(const plat::Slider& model, QSlider* slider) {
 }
 
 void QtView::applyLook(Item& item) {
-    plat::Control& c = *item.control;
+    platform::Control& c = *item.control;
     QWidget* w = item.widget;
     // Labels and images stay enabled for Qt, so that their clicks still reach the model,
     // which ignores those of a disabled control; a disabled label only looks grey.
@@ -411,8 +411,8 @@ void QtView::applyFocus(Item& item) {
 }
 
 void QtView::applyTimer(Item& item) {
-    const plat::Control& c = *item.control;
-    const int interval = static_cast<const plat::Timer&>(c).interval();
+    const platform::Control& c = *item.control;
+    const int interval = static_cast<const platform::Timer&>(c).interval();
     const bool run = c.enabled() && interval > 0;
     if (run == item.timerRunning && interval == item.timerInterval) return;
     // Enabling a timer again, or giving it a new interval, starts its wait afresh.
@@ -422,14 +422,14 @@ void QtView::applyTimer(Item& item) {
     if (run) item.timer->start(interval);
 }
 
-void QtView::applyToolbar(plat::Toolbar& bar, QWidget* widget) {
+void QtView::applyToolbar(platform::Toolbar& bar, QWidget* widget) {
     std::vector<ToolbarWidget::Entry> entries;
-    const plat::ImageList* list = bar.imageList;
+    const platform::ImageList* list = bar.imageList;
     const QSize iconSize = list ? QSize(list->imageWidth, list->imageHeight) : QSize(16, 16);
     for (int i = 1; i <= bar.buttonCount(); ++i) {
-        const plat::ToolbarButton& b = bar.button(i);
+        const platform::ToolbarButton& b = bar.button(i);
         ToolbarWidget::Entry e;
-        e.separator = b.style() == plat::ToolbarButtonStyle::Separator;
+        e.separator = b.style() == platform::ToolbarButtonStyle::Separator;
         e.toolTip = qs(b.toolTipText());
         e.pressed = b.value() == 1;
         if (list && b.image() >= 1 && b.image() <= list->count() && list->image(b.image()))
@@ -466,7 +466,7 @@ void QtView::applyWindow() {
     // Size and place only what the program changed, so a player's resizing and moving
     // of a sizable window stands.
     const QSize size(px(form_.clientWidth()), px(form_.clientHeight()));
-    const bool fixed = form_.borderStyle() != plat::BorderStyle::Sizable;
+    const bool fixed = form_.borderStyle() != platform::BorderStyle::Sizable;
     if (size != size_ || fixed != fixedSize_) {
         size_ = size;
         fixedSize_ = fixed;
@@ -480,7 +480,7 @@ void QtView::applyWindow() {
         for (Item& item : items_)
             if (item.control->kind() == ControlKind::Toolbar) apply(item);
     }
-    if (form_.startUpPosition() == plat::StartUpPosition::Manual) {
+    if (form_.startUpPosition() == platform::StartUpPosition::Manual) {
         const QPoint at(px(form_.left()), px(form_.top()));
         if (at != position_) {
             position_ = at;
@@ -523,7 +523,7 @@ void QtView::refresh() {
     QElapsedTimer waited;
     waited.start();
     while (self && window_->windowHandle() && !window_->windowHandle()->isExposed() &&
-           waited.elapsed() < plat::timing::MapWaitMs)
+           waited.elapsed() < platform::timing::MapWaitMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     if (self && !dying_) {
         window_->repaint();
@@ -559,7 +559,7 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     }
     auto it = controlOf_.find(watched);
     if (it == controlOf_.end()) return false;
-    plat::Control& c = *it->second;
+    platform::Control& c = *it->second;
     auto* w = static_cast<QWidget*>(watched);
     switch (c.kind()) {
     case ControlKind::Label:
@@ -593,7 +593,7 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool QtView::mouse(plat::Control* control, QWidget* widget, QEvent* event) {
+bool QtView::mouse(platform::Control* control, QWidget* widget, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() != Qt::LeftButton) return true;
     switch (event->type()) {
@@ -608,7 +608,7 @@ bool QtView::mouse(plat::Control* control, QWidget* widget, QEvent* event) {
     return true;
 }
 
-bool QtView::key(plat::Control* control, QKeyEvent* event) {
+bool QtView::key(platform::Control* control, QKeyEvent* event) {
     const QString text = event->text();
     const int k = event->key();
     if (text.isEmpty() || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Delete ||
@@ -633,9 +633,9 @@ bool QtView::key(plat::Control* control, QKeyEvent* event) {
     return code == 13 && control->kind() == ControlKind::TextBox;
 }
 
-void install(plat::Application& app) {
+void install(platform::Application& app) {
     applyClassicLook();
-    app.viewFactory = [shared = std::make_shared<QtView::Shared>()](plat::Form& form) {
+    app.viewFactory = [shared = std::make_shared<QtView::Shared>()](platform::Form& form) {
         return std::make_unique<QtView>(form, shared);
     };
     // The program, not the last window closed, decides when it ends.
@@ -648,4 +648,4 @@ void install(plat::Application& app) {
     };
 }
 
-}  // namespace platqt
+}  // namespace platform::qt

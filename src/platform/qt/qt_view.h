@@ -22,9 +22,9 @@ class QSlider;
 class QTimer;
 class QWidget;
 
-namespace platqt {
+namespace platform::qt {
 
-class QtView final : public QObject, public plat::FormView {
+class QtView final : public QObject, public platform::FormView {
 public:
     // What the views of one program's windows keep in common. A handler started from one
     // window may show a message box, whose event loop delivers another window's input and
@@ -40,72 +40,72 @@ public:
         int refreshing = 0;
     };
 
-    QtView(plat::Form& form, std::shared_ptr<Shared> shared);
+    QtView(platform::Form& form, std::shared_ptr<Shared> shared);
     ~QtView() override;
 
     void formChanged() override;
-    void controlChanged(plat::Control& control) override;
+    void controlChanged(platform::Control& control) override;
     void refresh() override;
 
     QWidget* window() const { return window_; }
     // The widget that shows a control; null for those that show nothing.
-    QWidget* widget(const plat::Control& control) const;
+    QWidget* widget(const platform::Control& control) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Item {
-        plat::Control* control = nullptr;
+        platform::Control* control = nullptr;
         QWidget* widget = nullptr;
         QTimer* timer = nullptr;
         // What was last handed to Qt, so that unchanged pictures and timers are left alone.
-        plat::PictureRef picture;
+        platform::PictureRef picture;
         bool timerRunning = false;
         int timerInterval = 0;
     };
 
-    void create(plat::Control& control);
+    void create(platform::Control& control);
     // The widget that shows a control, wired to carry the player's input to the model.
-    QWidget* newWidget(plat::Control& control, QWidget* parent);
-    QWidget* newTextBox(plat::TextBox& box, QWidget* parent);
-    QWidget* newToolbar(plat::Toolbar& bar, QWidget* parent);
-    QWidget* newSlider(plat::Slider& slider, QWidget* parent);
-    QTimer* newTimer(plat::Timer& timer);
-    QWidget* parentWidget(const plat::Control& control);
-    int insetOf(const plat::Control* container) const;
+    QWidget* newWidget(platform::Control& control, QWidget* parent);
+    QWidget* newTextBox(platform::TextBox& box, QWidget* parent);
+    QWidget* newToolbar(platform::Toolbar& bar, QWidget* parent);
+    QWidget* newSlider(platform::Slider& slider, QWidget* parent);
+    QTimer* newTimer(platform::Timer& timer);
+    QWidget* parentWidget(const platform::Control& control);
+    int insetOf(const platform::Control* container) const;
     void stack();
     void orderTabs();
     void apply(Item& item);
     // Where the control's widget goes, in its parent widget.
     QRect placeOf(const Item& item) const;
-    void applyTextBox(const plat::TextBox& box, QLineEdit* edit);
-    void applyLabel(const plat::Label& label, QLabel* widget);
+    void applyTextBox(const platform::TextBox& box, QLineEdit* edit);
+    void applyLabel(const platform::Label& label, QLabel* widget);
     void applyPicture(Item& item);
-    void applyOption(const plat::OptionButton& option, QRadioButton* widget);
-    void applySlider(const plat::Slider& slider, QSlider* widget);
+    void applyOption(const platform::OptionButton& option, QRadioButton* widget);
+    void applySlider(const platform::Slider& slider, QSlider* widget);
     void applyLook(Item& item);
     void applyTimer(Item& item);
-    void applyToolbar(plat::Toolbar& bar, QWidget* widget);
+    void applyToolbar(platform::Toolbar& bar, QWidget* widget);
     void applyFocus(Item& item);
     void applyWindow();
     void showWindow();
-    bool mouse(plat::Control* control, QWidget* widget, QEvent* event);
-    bool key(plat::Control* control, QKeyEvent* event);
+    bool mouse(platform::Control* control, QWidget* widget, QEvent* event);
+    bool key(platform::Control* control, QKeyEvent* event);
     // Runs a call into the model; false when the view is gone once it returns (the call
     // may have unloaded the form).
     template <class Call>
     bool send(Call&& call);
 
-    plat::Form& form_;
-    plat::Application& app_;
+    platform::Form& form_;
+    platform::Application& app_;
     std::shared_ptr<Shared> shared_;
     QPointer<QWidget> window_;
     std::vector<Item> items_;  // in declaration order
-    std::unordered_map<const plat::Control*, std::size_t> indexOf_;
-    std::unordered_map<const QObject*, plat::Control*> controlOf_;
+    std::unordered_map<const platform::Control*, std::size_t> indexOf_;
+    std::unordered_map<const QObject*, platform::Control*> controlOf_;
     QObject* pressed_ = nullptr;  // where the left mouse button went down
-    plat::PictureRef icon_;
+    platform::PictureRef icon_;
     Qt::WindowFlags flags_;
     QSize size_;
     bool fixedSize_ = false;
@@ -117,6 +117,6 @@ private:
 // Lets the Qt windows follow the program: a view for every form it creates, all of them
 // sharing one QtView::Shared, and the end of the event loop when the program ends. Call
 // with the QApplication in place.
-void install(plat::Application& app);
+void install(platform::Application& app);
 
-}  // namespace platqt
+}  // namespace platform::qt

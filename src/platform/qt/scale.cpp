@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace platqt {
+namespace platform::qt {
 
 qreal ratioOf(const QPaintDevice* device) { return device ? device->devicePixelRatioF() : 1.0; }
 
@@ -38,4 +38,4 @@ QPoint DevicePainting::map(const QPoint& logical) const {
     return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
 }
 
-}  // namespace platqt
+}  // namespace platform::qt

@@ -9,7 +9,7 @@
 class QPaintDevice;
 class QPainter;
 
-namespace platqt {
+namespace platform::qt {
 
 // The device pixel ratio of what is drawn on: a window, a widget, a picture of one.
 qreal ratioOf(const QPaintDevice* device);
@@ -49,4 +49,4 @@ private:
     int line_;
 };
 
-}  // namespace platqt
+}  // namespace platform::qt

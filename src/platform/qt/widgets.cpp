@@ -6,7 +6,7 @@
 #include "platform/qt/classic_look.h"
 #include "platform/qt/scale.h"
 
-namespace platqt {
+namespace platform::qt {
 
 PictureWidget::PictureWidget(QWidget* parent, bool filled) : QWidget(parent), filled_(filled) {}
 
@@ -120,4 +120,4 @@ void ToolbarWidget::setEntries(const std::vector<Entry>& entries, QSize buttonSi
     }
 }
 
-}  // namespace platqt
+}  // namespace platform::qt

@@ -10,7 +10,7 @@
 
 class QToolButton;
 
-namespace platqt {
+namespace platform::qt {
 
 // Draws its picture at the top left, unscaled, exactly the same whether it is enabled
 // or not: the game disables its dice without greying them.
@@ -61,4 +61,4 @@ private:
     std::vector<bool> pressed_;
 };
 
-}  // namespace platqt
+}  // namespace platform::qt

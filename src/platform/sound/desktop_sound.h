@@ -20,7 +20,7 @@
 
 #include "platform/services.h"
 
-namespace platsound {
+namespace platform::sound {
 
 // How late a play may still sound: later than this after its call, it no longer goes
 // with what the player did, and is dropped.
@@ -39,7 +39,7 @@ inline constexpr std::chrono::milliseconds kTrailingSilence{50};
 std::vector<std::uint8_t> withTrailingSilence(std::vector<std::uint8_t> samples, std::size_t frameBytes, int rate,
                                               std::uint8_t silence);
 
-class DesktopSound : public plat::SoundOutput {
+class DesktopSound : public platform::SoundOutput {
 public:
     // The program's name starts the lines it writes on the terminal and names it on the
     // sound server.
@@ -73,4 +73,4 @@ private:
 // the server. The output keeps nothing that the game needs saved.
 DesktopSound& programOutput(const std::string& programName);
 
-}  // namespace platsound
+}  // namespace platform::sound

@@ -12,7 +12,7 @@
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
 
-namespace platsound {
+namespace platform::sound {
 
 namespace {
 
@@ -297,4 +297,4 @@ DesktopSound& programOutput(const std::string& programName) {
     return *output;
 }
 
-}  // namespace platsound
+}  // namespace platform::sound

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace platsound {
+namespace platform::sound {
 
 using Clock = std::chrono::steady_clock;
 
@@ -71,4 +71,4 @@ std::unique_ptr<PulseStart> startPulse(const std::string& name, std::function<vo
 // SDL_mixer on whatever SDL finds (ALSA, as a rule); null when there is no device.
 std::unique_ptr<Backend> openMixer(const std::string& name);
 
-}  // namespace platsound
+}  // namespace platform::sound

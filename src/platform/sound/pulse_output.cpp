@@ -7,7 +7,7 @@
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
 
-namespace platsound {
+namespace platform::sound {
 
 namespace {
 
@@ -346,4 +346,4 @@ std::unique_ptr<PulseStart> startPulse(const std::string& name, std::function<vo
     return backend ? std::make_unique<PulseStarted>(std::move(backend)) : nullptr;
 }
 
-}  // namespace platsound
+}  // namespace platform::sound

@@ -12,7 +12,7 @@
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
 
-namespace platsound {
+namespace platform::sound {
 
 namespace {
 
@@ -202,4 +202,4 @@ private:
 
 std::unique_ptr<Backend> openMixer(const std::string& name) { return MixerBackend::open(name); }
 
-}  // namespace platsound
+}  // namespace platform::sound

@@ -3,7 +3,7 @@
 #include "platform/sound/desktop_sound.h"
 #include "platform/sound/output.h"
 
-namespace platsound {
+namespace platform::sound {
 
 bool loadWave(const std::filesystem::path& file, Wave& wave, std::string& trouble) {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
@@ -26,4 +26,4 @@ std::vector<std::uint8_t> withTrailingSilence(std::vector<std::uint8_t> samples,
     return samples;
 }
 
-}  // namespace platsound
+}  // namespace platform::sound
