@@ -742,7 +742,7 @@ TEST(HighScoreFileOwner, ASaveByRootLeavesThePlayersFileThePlayers) {
 }
 
 // Root's temporary folder may lie where no other user reaches it (a TMPDIR in root's own
-// home): the tests above find that user a folder elsewhere, and only then. Under each pair
+// home): the tests that become that user find it a folder elsewhere, and only then. Under each pair
 // of modes, the folder above TMPDIR first, the folder is looked for here, and the tests are
 // run again in this program with that TMPDIR.
 TEST(HighScoreFileOwner, TheTestsAsAnotherUserPassWhereverRootsTemporaryFolderLies) {
@@ -751,7 +751,8 @@ TEST(HighScoreFileOwner, TheTestsAsAnotherUserPassWhereverRootsTemporaryFolderLi
     if (!user) GTEST_SKIP() << "no other user to become";
     const std::string tests =
         "HighScoreFileDamaged.ABackupThePlayerCannotReadOrADanglingOneIsPassedOver:"
-        "HighScoreFileOwner.ASaveByRootLeavesThePlayersFileThePlayers";
+        "HighScoreFileOwner.ASaveByRootLeavesThePlayersFileThePlayers:"
+        "SharedReplace.TellsWhyTheFileCouldNotBeSaved";
     const struct {
         const char* modes;
         fs::perms above, tmp;
@@ -783,7 +784,7 @@ TEST(HighScoreFileOwner, TheTestsAsAnotherUserPassWhereverRootsTemporaryFolderLi
         EXPECT_EQ(found->path().parent_path() == folder, c.reached) << found->path();
 
         const ChildRun run = runSelf("TMPDIR=" + folder.string(), tests);
-        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 2 tests.") != std::string::npos) << run.output;
+        EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 3 tests.") != std::string::npos) << run.output;
     }
 }
 

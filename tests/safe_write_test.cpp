@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include "platform/backups.h"
@@ -244,9 +246,18 @@ TEST(SharedReplace, TellsWhyTheFileCouldNotBeSaved) {
          [](const fs::path& f) { fs::permissions(f.parent_path(), fs::perms::owner_all | fs::perms::others_exec); },
          FileFault::NoPermission, true},
     };
+    const auto user = ::geteuid() == 0 ? testing_support::otherUser() : std::nullopt;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing_support::TempDir dir;
+        // The other user must reach the folder, wherever the temporary folder lies.
+        std::string why;
+        const auto made = c.asAnotherUser && user ? testing_support::folderOf(*user, why)
+                                                  : std::make_unique<testing_support::TempDir>();
+        if (!made) {
+            std::printf("%s: left out, %s\n", c.what, why.c_str());
+            continue;
+        }
+        const testing_support::TempDir& dir = *made;
         const fs::path folder = dir.path() / "game";
         fs::create_directory(folder);
         fs::permissions(dir.path(), fs::perms::all);
@@ -266,7 +277,7 @@ TEST(SharedReplace, TellsWhyTheFileCouldNotBeSaved) {
         };
         if (!c.asAnotherUser) {
             EXPECT_EQ(save(), "");
-        } else if (const auto user = testing_support::otherUser(); ::geteuid() == 0 && user) {
+        } else if (user) {
             EXPECT_EQ(testing_support::runInChild(save, user), "");
         } else if (::geteuid() != 0) {
             EXPECT_EQ(save(), "");
