@@ -64,7 +64,13 @@ void saveTheirs(const fs::path& file, Theirs how, const std::string& bytes) {
 enum class Swap { System, Invalid, NotImplemented };
 
 // What happens in the instant between the merge and the swap.
-enum class Meanwhile { Nothing, TheirsDuringTheMerge, TheirsJustBeforeTheSwap, FolderRenamedJustBeforeTheSwap };
+enum class Meanwhile {
+    Nothing,
+    TheirsDuringTheMerge,
+    TheirsWhileOursIsWritten,
+    TheirsJustBeforeTheSwap,
+    FolderRenamedJustBeforeTheSwap
+};
 
 }  // namespace
 
@@ -73,8 +79,9 @@ enum class Meanwhile { Nothing, TheirsDuringTheMerge, TheirsJustBeforeTheSwap, F
 // a folder renamed in the middle of the save keeps the save and nothing else of it.
 TEST(SharedReplace, OnlyTheFileMergedIsTakenOutWhateverLandsMeanwhile) {
     for (Swap swap : {Swap::System, Swap::Invalid, Swap::NotImplemented})
-        for (Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::TheirsDuringTheMerge,
-                                    Meanwhile::TheirsJustBeforeTheSwap, Meanwhile::FolderRenamedJustBeforeTheSwap})
+        for (Meanwhile meanwhile :
+             {Meanwhile::Nothing, Meanwhile::TheirsDuringTheMerge, Meanwhile::TheirsWhileOursIsWritten,
+              Meanwhile::TheirsJustBeforeTheSwap, Meanwhile::FolderRenamedJustBeforeTheSwap})
             for (Theirs how : {Theirs::Replaced, Theirs::WrittenInPlace}) {
                 if ((meanwhile == Meanwhile::Nothing || meanwhile == Meanwhile::FolderRenamedJustBeforeTheSwap) &&
                     how != Theirs::Replaced)
@@ -106,16 +113,28 @@ TEST(SharedReplace, OnlyTheFileMergedIsTakenOutWhateverLandsMeanwhile) {
                     if (swap == Swap::NotImplemented) return ENOSYS;
                     return exchangeNames(fd, a, b);
                 };
-                replaceShared(file, merge, exchange);
+                int written = 0;
+                const auto whileWritten = [&] {
+                    if (written++ == 0 && meanwhile == Meanwhile::TheirsWhileOursIsWritten)
+                        saveTheirs(file, how, "theirs");
+                };
+                replaceShared(file, merge, exchange, whileWritten);
 
-                const bool theirs =
-                    meanwhile == Meanwhile::TheirsDuringTheMerge || meanwhile == Meanwhile::TheirsJustBeforeTheSwap;
+                const bool theirs = meanwhile == Meanwhile::TheirsDuringTheMerge ||
+                                    meanwhile == Meanwhile::TheirsWhileOursIsWritten ||
+                                    meanwhile == Meanwhile::TheirsJustBeforeTheSwap;
                 EXPECT_EQ(contentOf(folder / "HITLISTE.DAT"), theirs ? "theirs+mine" : "before+mine");
                 const std::vector<std::string> expected =
                     theirs ? std::vector<std::string>{"before", "theirs"} : std::vector<std::string>{"before"};
                 EXPECT_EQ(merged, expected);
                 if (meanwhile == Meanwhile::TheirsDuringTheMerge && how == Theirs::Replaced) {
                     EXPECT_EQ(swaps, 1) << "a save seen before the swap was taken out of the way";
+                }
+                // Seen by the look just before the swap, it never leaves its place, not even
+                // for the instant of a swap and a swap back, in which a game starting would
+                // read this save's stale lists.
+                if (meanwhile == Meanwhile::TheirsWhileOursIsWritten) {
+                    EXPECT_EQ(swaps, 1) << "a save landed while ours was written was taken out of the way";
                 }
                 EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"HITLISTE.DAT"}) << "nothing left beside it";
                 EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{folder.filename().string()});

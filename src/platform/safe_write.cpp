@@ -39,6 +39,7 @@ struct Save {
     const fs::path& file;  // as the player knows it, for what is told
     const MergeWith& merge;
     const ExchangeNames& exchange;
+    const std::function<void()>& written;
     Clock::time_point until;
     Folder folder;
     std::string name;  // of the file the links lead to, in the folder
@@ -253,6 +254,7 @@ bool placeOnce(Save& s) {
     if (m.found && ::faccessat(s.folder.fd(), s.name.c_str(), W_OK, 0) != 0)
         failToWrite(s.file, errno == EACCES ? FileFault::ReadOnlyFile : faultOf(errno), errno);
     Written w = writeTemp(s, m.bytes, m.found ? &m.found->seen : nullptr);
+    if (s.written) s.written();
     if (!m.found) {
         const int error = renameNoReplace(s.folder.fd(), w.file.name(), s.name);
         if (error == 0) w.file.release();
@@ -274,14 +276,15 @@ void removeOldLockFile(const fs::path& target) {
 
 }  // namespace
 
-void replaceShared(const fs::path& file, const MergeWith& merge, const ExchangeNames& exchange) {
+void replaceShared(const fs::path& file, const MergeWith& merge, const ExchangeNames& exchange,
+                   const std::function<void()>& written) {
     const auto until = Clock::now() + SaveTime;
     const fs::path target = writeTarget(file);
     FolderLock lock(folderOf(target));
     std::optional<FileLock> fileLock;
     if (!lock.held()) fileLock.emplace(target, FolderLock::DefaultWait);
 
-    Save s{file, merge, exchange, until, Folder(folderOf(target), file), target.filename().string(), target};
+    Save s{file, merge, exchange, written, until, Folder(folderOf(target), file), target.filename().string(), target};
     while (!placeOnce(s)) s.checkTime();
     s.folder.sync();
     removeOldLockFile(target);

@@ -26,7 +26,9 @@ int exchangeNames(int folder, const std::string& a, const std::string& b);
 // so that neither save is lost. Refuses a file that is not a regular file and one its
 // owner made read-only. Gives up after about half a second, the lock's wait included.
 // Throws RuntimeError on failure, leaving the file as it was and nothing of the save.
+// `written` is called in each round once the new file is written, before it goes in: the
+// instant in which a test lands another program's save.
 void replaceShared(const std::filesystem::path& file, const MergeWith& merge,
-                   const ExchangeNames& exchange = exchangeNames);
+                   const ExchangeNames& exchange = exchangeNames, const std::function<void()>& written = {});
 
 }  // namespace platform
